@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Whole files in the data folder, by name, written so that a crash or a full disk loses nothing.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  virtual bool Exists(std::string_view name) const = 0;
+
+  /// The file's bytes; none if there is no such file. Throws `std::runtime_error` if there is one
+  /// and it cannot be read.
+  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+
+  /// Replaces the file all at once, and returns when the new bytes are on the disk. On failure the
+  /// old file stays, an error is logged, the player is told and the answer is false.
+  virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+
+  /// Spares the present file: the next `Write` first moves it to a name that is not yet taken, and
+  /// logs that name. Until then it stays in place, so a run that never writes changes nothing.
+  virtual void SetAside(std::string_view name) = 0;
+};
+
+}  // namespace engine
