@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/image.h"
+#include "engine/math/colour.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// A picture to wrap round a mesh. Shared as `std::shared_ptr<const Texture>`, and never changed.
+struct Texture {
+  /// The pixels; or only the size, where `sprite` is given.
+  Image image;
+  /// If not empty, sprites/<sprite>.svg is rasterised at the image's size when first drawn.
+  std::string sprite;
+  bool repeats = true;
+};
+
+/// How a mesh is drawn. Its colour is the product of the vertex colour, `colour` and the texture.
+struct Material {
+  Colour colour;
+  std::shared_ptr<const Texture> texture;
+  Vec2 textureOffset;
+  /// Strength of the sun's highlight, 0 to 1.
+  float gloss = 0;
+  bool lit = true;
+  /// Blended by alpha over all that is opaque.
+  bool transparent = false;
+  bool doubleSided = false;
+  bool castsShadow = true;
+  bool receivesShadow = true;
+};
+
+}  // namespace engine

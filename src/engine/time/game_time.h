@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+/// A frame of game logic and a physics step always last the same, however slow the machine.
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kPhysicsStepsPerSecond = 50;
+inline constexpr float kFrameSeconds = 1.0F / kFramesPerSecond;
+inline constexpr float kPhysicsStepSeconds = 1.0F / kPhysicsStepsPerSecond;
+
+/// Seconds of game time since launch. It stands still while the application is paused.
+double GameTime();
+
+}  // namespace engine
