@@ -53,12 +53,16 @@ struct TextStyle {
   /// A copy drawn this far below the text, unless it is 0.
   float shadowDrop = 0;
   Colour shadow = kBlack.WithAlpha(0.4F);
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 /// UTF-8. "\n" breaks a line; "<color=#RRGGBB>" or a plain colour name, up to "</color>", tints.
 struct TextLook {
   std::string text;
   TextStyle style;
+
+  bool operator==(const TextLook&) const = default;
 };
 
 /// One frame of a video, stretched over the rectangle.

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/graphics/canvas_item.h"
 #include "engine/graphics/image.h"
 #include "engine/math/colour.h"
 #include "engine/math/vector.h"
@@ -11,11 +13,13 @@ namespace engine {
 
 /// A picture to wrap round a mesh. Shared as `std::shared_ptr<const Texture>`, and never changed.
 struct Texture {
-  /// The pixels; or only the size, where `sprite` is given.
+  /// The pixels; or only the size, where `sprite` or `drawing` is given.
   Image image;
   /// If not empty, sprites/<sprite>.svg is rasterised at the image's size when first drawn.
   std::string sprite;
   bool repeats = true;
+  /// If not empty, painted when first drawn on a clear canvas whose window is the image.
+  std::vector<CanvasItem> drawing;
 };
 
 /// How a mesh is drawn. Its colour is the product of the vertex colour, `colour` and the texture.

@@ -18,6 +18,8 @@ class System {
   virtual void OnBeforePhysicsStep() {}
   /// After the components' calls of a physics step.
   virtual void OnPhysicsStep() {}
+  /// Once every system has had its part in the step.
+  virtual void OnAfterPhysicsStep() {}
   virtual void OnAnimate() {}
   virtual void OnTween() {}
   /// Just before what was destroyed in this frame is freed.

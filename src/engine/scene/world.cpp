@@ -156,6 +156,7 @@ void World::StepPhysics() {
     CallSystems(&System::OnBeforePhysicsStep);
     CallEach(onPhysicsStep_, &Component::OnPhysicsStep, &Component::wantsPhysicsStep_);
     CallSystems(&System::OnPhysicsStep);
+    CallSystems(&System::OnAfterPhysicsStep);
   }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+/// The measures of the ground, in metres, that its look and the play on it share. The grass is the
+/// plane y = 0, the batsman's off side is +x, and the bowler comes from +z.
+namespace content {
+
+inline constexpr engine::Vec3 kPitchCentre{0, 0, 6.5F};
+inline constexpr float kPitchWidth = 3.2F;
+
+/// Radii about the pitch centre.
+inline constexpr float kInnerRingRadius = 14;
+inline constexpr float kRopeRadius = 26.5F;
+inline constexpr float kBoardsRadius = 29.5F;
+inline constexpr float kStandsRadius = 32;
+
+inline constexpr float kBatsmanMarkZ = 0.7F;
+inline constexpr float kKeeperZ = -3.5F;
+
+/// The feet of the two middle stumps.
+inline constexpr engine::Vec3 kBattingStumps{0, 0, -0.5F};
+inline constexpr engine::Vec3 kBowlingStumps{0, 0, 13.5F};
+/// How far each popping crease lies in front of its stumps.
+inline constexpr float kCreaseDepth = 1.35F;
+
+inline constexpr float kStumpHeight = 0.74F;
+inline constexpr float kStumpRadius = 0.024F;
+/// From the middle of one stump to the middle of the next.
+inline constexpr float kStumpSpacing = 0.11F;
+
+/// Larger than life, so that it is easy to follow.
+inline constexpr float kBallRadius = 0.06F;
+
+/// The middle of the face of the sight screen behind the batsman, and that face's size.
+inline constexpr engine::Vec3 kSightScreenCentre{0, 2.5F, -26};
+inline constexpr engine::Vec2 kSightScreenSize{8, 4.2F};
+
+}  // namespace content

@@ -1,0 +1,94 @@
+#include "content/ground/props.h"
+
+#include "content/ground/ground_layout.h"
+#include "content/shapes/mesh_edits.h"
+#include "content/shapes/model.h"
+#include "content/shapes/shapes.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr Colour kLeather = Colour::Hex(0xFF2A2E);
+constexpr Colour kSeam = Colour::Hex(0xFFF4E0);
+constexpr Colour kMarker = Colour::Hex(0x1F8BFF);
+constexpr Colour kStumpPaint = Colour::Hex(0xFFFDF5);
+constexpr Colour kStumpBand = Colour::Hex(0x1F6FEB);
+constexpr Colour kBailPaint = Colour::Hex(0xFF8A1F);
+
+constexpr float kMarkerRadius = 0.3F;
+constexpr float kMarkerHeight = 0.02F;
+constexpr float kBailRadius = 0.014F;
+
+Mesh BallMesh() {
+  constexpr int kSides = 12;
+  constexpr float kSeamRadius = kBallRadius * 1.01F;
+  constexpr float kHalfSeam = kBallRadius * 0.09F;
+  const Mesh seam = Lathe({{kSeamRadius, kHalfSeam}, {kSeamRadius, -kHalfSeam}}, kSides);
+  return Moved(Merged({Painted(Sphere(kBallRadius, kSides, 8), kLeather), Painted(seam, kSeam)}),
+               {}, {0, 20, 75});
+}
+
+Mesh MarkerMesh() {
+  constexpr int kSides = 28;
+  const auto band = [](float from, float to, Colour colour) {
+    return Painted(Ring(from * kMarkerRadius, to * kMarkerRadius, kSides), colour);
+  };
+  return Merged({band(0, 0.26F, kWhite), band(0.26F, 0.68F, kMarker.WithAlpha(0.45F)),
+                 band(0.68F, 1, kMarker), band(1, 1.14F, kWhite)});
+}
+
+Mesh StumpMesh() {
+  constexpr int kSides = 8;
+  constexpr float kShoulder = kStumpHeight - kStumpRadius * 0.6F;
+  const auto length = [](float top, float bottom, Colour colour) {
+    return Painted(Lathe({{kStumpRadius, top}, {kStumpRadius, bottom}}, kSides), colour);
+  };
+  const Mesh dome = Lathe({{0, kStumpHeight}, {kStumpRadius, kShoulder}}, kSides);
+  // The spike shows only when the stump is knocked out of the ground.
+  const Mesh spike = Lathe({{kStumpRadius, 0}, {0, -0.07F}}, kSides);
+  return Merged({Painted(dome, kStumpPaint), length(kShoulder, 0.58F, kStumpPaint),
+                 length(0.58F, 0.36F, kStumpBand), length(0.36F, 0, kStumpPaint),
+                 Painted(spike, kStumpPaint.Shaded(0.6F))});
+}
+
+Mesh BailMesh() {
+  constexpr float kHalf = kStumpSpacing / 2;
+  const Mesh spindle = Lathe(
+      {{0, kHalf}, {kBailRadius, kHalf * 0.7F}, {kBailRadius, -kHalf * 0.7F}, {0, -kHalf}}, 6);
+  return Painted(Moved(spindle, {}, {0, 0, 90}), kBailPaint);
+}
+
+}  // namespace
+
+SceneObject& AddBallModel(SceneObject& parent) {
+  static const auto mesh = Shared(BallMesh());
+  return AddModel(parent, "BallModel", mesh, {.gloss = 0.9F, .receivesShadow = false});
+}
+
+SceneObject& AddBounceMarkerModel(SceneObject& parent) {
+  static const auto mesh = Shared(Moved(MarkerMesh(), kUp * kMarkerHeight));
+  return AddModel(parent, "BounceMarkerModel", mesh,
+                  {.lit = false, .transparent = true, .castsShadow = false});
+}
+
+StumpsModel AddStumpsModel(SceneObject& parent) {
+  static const auto stumpMesh = Shared(StumpMesh());
+  static const auto bailMesh = Shared(BailMesh());
+  const Material paint{.gloss = 0.3F, .receivesShadow = false};
+  SceneObject& root = parent.AddChild("Stumps");
+  const auto stump = [&](const char* name, float place) {
+    return &AddModel(root, name, stumpMesh, paint, {place * kStumpSpacing, 0, 0});
+  };
+  const auto bail = [&](const char* name, float place) {
+    return &AddModel(root, name, bailMesh, paint,
+                     {place * kStumpSpacing, kStumpHeight + kBailRadius / 2, 0});
+  };
+  return {root,
+          {stump("LegStump", -1), stump("MiddleStump", 0), stump("OffStump", 1)},
+          {bail("LegBail", -0.5F), bail("OffBail", 0.5F)}};
+}
+
+}  // namespace content
