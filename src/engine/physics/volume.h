@@ -36,7 +36,4 @@ bool Overlap(const Volume& a, const Volume& b);
 /// The share of the step at which two moving volumes first touch, if they do.
 std::optional<float> FirstTouch(const Sweep& a, const Sweep& b);
 
-/// The share of the way from `start` to `end` at which a line enters `volume`, if it does.
-std::optional<float> LineEntry(Vec3 start, Vec3 end, const Volume& volume);
-
 }  // namespace engine
