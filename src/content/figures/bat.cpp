@@ -4,6 +4,7 @@
 
 #include "content/figures/kit.h"
 #include "content/figures/sculpture.h"
+#include "content/shapes/model.h"
 
 namespace content {
 

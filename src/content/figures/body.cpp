@@ -84,12 +84,12 @@ void SculptArm(Sculpture& figure, const Kit& kit, const Looks& looks) {
   const auto intoChest = [](SurfacePoint& point, float) {
     const float inside = std::max(point.position.y + 0.02f, 0.f);
     point.position.y += point.position.x * inside * 5;
-    point.position.x -= inside * 0.7f;
+    point.position.x -= inside * 0.55f;
   };
   figure.On(RightUpperArm, [&] {
     figure.AddLoft(
         {
-            {0.085f, 0.050f, 0.062f, -0.006f, kit.yoke, Chest},
+            {0.085f, 0.056f, 0.066f, -0.006f, kit.yoke, Chest},
             {0.030f, 0.052f, 0.070f, -0.003f, kit.yoke, {RightCollar, RightUpperArm, 0.45f}, Near},
             {-0.020f, 0.056f, 0.068f, 0, kit.yoke, {RightCollar, RightUpperArm, 0.85f}},
             {-0.075f, 0.060f, 0.066f, 0, kit.yoke, RightUpperArm, Near},
@@ -172,13 +172,16 @@ void SculptShoe(Sculpture& figure, const Kit& kit) {
 
 void SculptBody(Sculpture& figure, const Kit& kit, const Looks& looks) {
   SculptTrunk(figure, kit);
-  SculptNeckAndCollar(figure, kit, looks);
-  if (figure.Shows(Near)) SculptBadge(figure, kit);
+
   figure.OnBothSides([&] {
     SculptArm(figure, kit, looks);
     SculptLeg(figure, kit);
     SculptShoe(figure, kit);
   });
+  figure.SmoothOver({0, 0.7f, 0}, {0, 1.1f, 0}, {0.24f, 0.17f, 0.4f});
+  figure.SmoothOver({-0.21f, 1.41f, 0}, {0.21f, 1.41f, 0}, {0.3f, 0.16f, 0.4f});
+  SculptNeckAndCollar(figure, kit, looks);
+  if (figure.Shows(Near)) SculptBadge(figure, kit);
 }
 
 void SculptHands(Sculpture& figure, const Looks& looks) {

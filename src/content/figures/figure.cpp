@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/figures/figure_mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 
 namespace content {
 
@@ -15,7 +16,18 @@ Figure AddFigure(SceneObject& root, const Outfit& outfit) {
     SceneObject& parent = bone.parent ? figure[*bone.parent] : root;
     figure.bones[i] = &parent.AddChild(std::string(bone.name), bone.offset);
   }
-  (void)outfit;
+
+  // Only a batsman is ever seen close enough to need the finest mesh.
+  using sculpt::Detail;
+  const bool star = outfit.role == Outfit::Role::Batsman;
+  auto& skin = root.AddChild("Skin").Add<MeshRenderer>();
+  skin.mesh = sculpt::FigureMesh(outfit, star ? Detail::Close : Detail::Near);
+  skin.distantMesh = sculpt::FigureMesh(outfit, star ? Detail::Near : Detail::Far);
+  skin.material.gloss = 0.08f;
+  for (std::size_t i = 0; i < kBoneCount; ++i) {
+    skin.bones.emplace_back(figure.bones[i]);
+    skin.inverseBindMatrices.push_back(glm::inverse(sculpt::ModelledFrame(static_cast<Bone>(i))));
+  }
   return figure;
 }
 

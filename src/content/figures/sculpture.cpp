@@ -202,6 +202,17 @@ void Sculpture::AddPatch(std::span<const Vec3> outline, Vec3 facing, Paint paint
   for (std::uint32_t i = 2; i < outline.size(); ++i) AddTriangle(first, first + i - 1, first + i);
 }
 
+void Sculpture::SmoothOver(Vec3 from, Vec3 to, Vec3 extent) {
+  const Vec3 line = to - from;
+  for (Corner& corner : corners_) {
+    const Vec3 position = corner.point.position;
+    const float outside = glm::length((position - (from + to) / 2.f) / extent);
+    const Vec3 nearest = Lerp(from, to, glm::dot(position - from, line) / glm::dot(line, line));
+    corner.normal = Normalised(
+        Lerp(Normalised(position - nearest), corner.normal, glm::smoothstep(0.7f, 1.f, outside)));
+  }
+}
+
 std::uint32_t Sculpture::AddCorner(SurfacePoint point, Vec3 normal, Paint paint) {
   point.position = frame_ * glm::vec4(point.position, 1);
   corners_.push_back({point, glm::normalize(Vec3(frame_ * glm::vec4(normal, 0))), paint});

@@ -101,6 +101,11 @@ class Sculpture {
   void AddPatch(std::span<const engine::Vec3> outline, engine::Vec3 facing, Paint paint,
                 Binding binding);
 
+  /// Hides the joins of surfaces that run into each other: what has been added so far is lit as if
+  /// it were wrapped round the line from `from` to `to`, fully at its middle and not at all beyond
+  /// `extent` from there.
+  void SmoothOver(engine::Vec3 from, engine::Vec3 to, engine::Vec3 extent);
+
   /// The mesh, whose bones are the skeleton's in their order.
   std::shared_ptr<const engine::Mesh> ToMesh() const;
 
