@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 }
 
 namespace Corvane {
