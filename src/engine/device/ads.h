@@ -48,7 +48,7 @@ class Ads {
   virtual void SetSurface(AdSurface* surface) = 0;
 
   virtual void ShowRewardedVideo(std::string_view placement) = 0;
-  /// True from a successful request until just before `closed`.
+  /// True from a successful request until the screen is uncovered.
   virtual bool IsShowingVideo() const = 0;
 };
 

@@ -1,0 +1,80 @@
+#include "services/session_tracker.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "core/corvane_strings.h"
+#include "core/corvane_utils.h"
+#include "engine/device/device_info.h"
+#include "engine/device/log.h"
+#include "engine/device/preferences.h"
+#include "engine/device/storage.h"
+#include "progress/player_data_manager2.h"
+#include "progress/sole_instance.h"
+#include "services/all_analytics_manager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSessionNumberKey = "SessionNumber";
+
+const RunReset kReset{[] {
+  SessionTracker::SessionNumber = 0;
+  SessionTracker::SessionId.clear();
+}};
+
+int EarlierLaunches() {
+  const auto& preferences = Device<Preferences>();
+  // A first launch does not read the save file, and losing the count must not cost the progress.
+  const bool countWasLost = preferences.WereDamaged() &&
+                            Device<Storage>().Exists(Corvane::PlayerDataManager2::kSaveFileName);
+  return std::clamp(preferences.Int(kSessionNumberKey, countWasLost ? 1 : 0), 0,
+                    std::numeric_limits<int>::max() - 1);
+}
+
+}  // namespace
+
+int SessionTracker::SessionNumber;
+std::string SessionTracker::SessionId;
+
+void SessionTracker::OnCreate() {
+  Log::Warning("SessionTracker  OnCreate");
+  if (!Corvane::BecomeSoleInstance(instance, *this)) return;
+
+  if (World::Current().scenes.Active().name == Corvane::CorvaneStrings::InitScene) {
+    SessionNumber = EarlierLaunches() + 1;
+    SaveSessionNumber();
+    UpdateSessionId();
+  }
+  ListenUntilDestroyed(EventID::GAME_MAXIMISED, &SessionTracker::HandleGameMaximised);
+  ListenUntilDestroyed(EventID::GAME_MINIMISED, &SessionTracker::HandleGameMinimised);
+  Log::Info(fmt::format("Current Session Number - {}", SessionNumber));
+}
+
+void SessionTracker::OnApplicationQuit() {
+  Log::Info("Event Trigger RecordSessionCompleted , session_ended  ");
+}
+
+void SessionTracker::SaveSessionNumber() {
+  Device<Preferences>().PutInt(kSessionNumberKey, SessionNumber);
+  Device<Preferences>().Save();
+}
+
+void SessionTracker::UpdateSessionId() {
+  if (!SessionId.empty()) return;
+  SessionId = fmt::format("{}_{}", Device<DeviceInfo>().UniqueId(),
+                          CorvaneUtils::GetEpochTime(Device<Calendar>().LocalNow()));
+}
+
+void SessionTracker::ApplicationPause(bool pause) {
+  if (!pause) {
+    SessionId.clear();
+    UpdateSessionId();
+  }
+  if (const auto& recorder = AllAnalyticsManager::instance) {
+    recorder->SessionTrackerApplicationPause(pause);
+  }
+}
