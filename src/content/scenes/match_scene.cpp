@@ -1,0 +1,7 @@
+#include "content/scenes/scenes.h"
+
+namespace content {
+
+void BuildMatchScene(engine::SceneObject&, const GameOptions&) {}
+
+}  // namespace content
