@@ -126,9 +126,9 @@ std::shared_ptr<const Mesh> BatMesh() {
 }
 
 SceneObject& AddBat(SceneObject& parent) {
-  SceneObject& bat = parent.AddChild("Bat");
-  // RENDER
-  return bat;
+  Material varnish;
+  varnish.gloss = 0.25f;
+  return AddModel(parent, "Bat", BatMesh(), varnish);
 }
 
 }  // namespace content

@@ -208,8 +208,9 @@ void Sculpture::SmoothOver(Vec3 from, Vec3 to, Vec3 extent) {
     const Vec3 position = corner.point.position;
     const float outside = glm::length((position - (from + to) / 2.f) / extent);
     const Vec3 nearest = Lerp(from, to, glm::dot(position - from, line) / glm::dot(line, line));
-    corner.normal = Normalised(
-        Lerp(Normalised(position - nearest), corner.normal, glm::smoothstep(0.7f, 1.f, outside)));
+    const Vec3 draped =
+        Normalised(Vec3(position.x, std::max(position.y, nearest.y), position.z) - nearest);
+    corner.normal = Normalised(Lerp(draped, corner.normal, glm::smoothstep(0.7f, 1.f, outside)));
   }
 }
 

@@ -102,7 +102,7 @@ class Sculpture {
                 Binding binding);
 
   /// Hides the joins of surfaces that run into each other: what has been added so far is lit as if
-  /// it were wrapped round the line from `from` to `to`, fully at its middle and not at all beyond
+  /// it were draped over the line from `from` to `to`, fully at its middle and not at all beyond
   /// `extent` from there.
   void SmoothOver(engine::Vec3 from, engine::Vec3 to, engine::Vec3 extent);
 
