@@ -93,7 +93,8 @@ std::string Ball2Controller::GetContactZoneFromRpToBpRayHitPoint() {
 float Ball2Controller::GetNormalizedElapsedTime() const {
   const float elapsed = animator->Progress() * totalFrameNumber / contactFrameNumber;
   if (elapsed < 1) return elapsed;
-  Log::Warning("Ball2Controller,GetNormalizedElapsedTime: normalizedElapsedTime > 1  *INVESTIGATE*");
+  Log::Warning(
+      "Ball2Controller,GetNormalizedElapsedTime: normalizedElapsedTime > 1  *INVESTIGATE*");
   return 0.95f;
 }
 

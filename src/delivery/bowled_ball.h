@@ -12,7 +12,8 @@
 namespace Corvane {
 
 /// The ball between the bowler's hand and the bat. It is not simulated: it replays the flight of
-/// its delivery key until it is hit, stopped or taken. Both bowled-ball controllers are built on it.
+/// its delivery key until it is hit, stopped or taken. Both bowled-ball controllers are built on
+/// it.
 class BowledBall : public BusComponent {
  public:
   /// The trigger that starts a flight, and the slot in which the flight plays.

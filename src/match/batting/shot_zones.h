@@ -8,7 +8,8 @@
 
 namespace Corvane::P2 {
 
-/// On a shot zone's trigger: reports the zone in every physics step that finds the bowled ball in it.
+/// On a shot zone's trigger: reports the zone in every physics step that finds the bowled ball in
+/// it.
 class CollisionHandler : public engine::Component, public engine::ContactListener {
  public:
   FakeCollisionType collisionType = FakeCollisionType::FC_None;

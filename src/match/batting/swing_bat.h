@@ -23,7 +23,8 @@ class SwingBat : public BusComponent {
   engine::Ref<engine::UiRect> angleRef;
   engine::Ref<engine::Animator> animator;
 
-  /// The root of the rig. `batPivot` and `batEnd` are its children; the pivot aims its z at the end.
+  /// The root of the rig. `batPivot` and `batEnd` are its children; the pivot aims its z at the
+  /// end.
   engine::Ref<engine::SceneObject> batsmanCenter;
   engine::Ref<engine::SceneObject> batPivot;
   engine::Ref<engine::SceneObject> batEnd;
@@ -53,8 +54,8 @@ class SwingBat : public BusComponent {
   float height = 8;
   float offsetHeight = 5.5f;
 
-  /// The directions at the press that pick each shot, in degrees clockwise from straight up. A drive
-  /// lies outside its range.
+  /// The directions at the press that pick each shot, in degrees clockwise from straight up. A
+  /// drive lies outside its range.
   std::array<float, 2> pullsAngleRange{180, 315};
   std::array<float, 2> cutsAngleRange{45, 135};
   std::array<float, 2> drivesAngleRange{45, 315};

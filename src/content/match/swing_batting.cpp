@@ -1,0 +1,77 @@
+#include "content/match/swing_batting.h"
+
+#include "content/cast/batsman.h"
+#include "content/ground/ground_layout.h"
+#include "content/match/bat_rig.h"
+#include "content/match/bat_rig_zones.h"
+#include "match/batting/bat_collision_controller.h"
+#include "match/batting/swing_batsman.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace Corvane::P2;
+
+constexpr float kWalkingSpeed = 1.8f;
+constexpr float kMiddleToTips = 0.4f;
+
+/// A way for the ball to go, in degrees: round from the bowler toward the off side, and upward.
+struct Heading {
+  float bearing;
+  float elevation;
+};
+
+/// Flies to the keeper's right, and carries to him if it was fine and high enough.
+constexpr Heading kOutsideEdge{160, 12};
+/// Loops over the keeper's left shoulder.
+constexpr Heading kTopEdge{-150, 45};
+/// Is squeezed into the ground and trickles up the pitch.
+constexpr Heading kInsideEdge{-15, -60};
+
+/// An object whose up axis points that way.
+SceneObject& AddDirection(SceneObject& mount, std::string name, Heading heading) {
+  SceneObject& object = mount.AddChild(std::move(name));
+  object.SetLocalEuler({90 - heading.elevation, heading.bearing, 0});
+  return object;
+}
+
+void AddContact(const BatRig& rig, SceneObject& follower) {
+  auto& contact = rig.blade.Add<BatCollisionController>();
+  contact.bat = rig.blade;
+  contact.cutShotFollowerObj = follower;
+  contact.batTopRef = rig.blade.AddChild("BatTop", kForward * -kMiddleToTips);
+  contact.batBottomRef = rig.blade.AddChild("BatBottom", kForward * kMiddleToTips);
+  contact.driveDirectionOE = AddDirection(rig.mount, "OutsideEdge", kOutsideEdge);
+  contact.pullsDirectionOE = AddDirection(rig.mount, "TopEdge", kTopEdge);
+  contact.directionIE = AddDirection(rig.mount, "InsideEdge", kInsideEdge);
+  contact.directionCutsPerfectShot = rig.blade.AddChild("OffTheFace");
+  contact.directionCutsPerfectShot->SetLocalEuler({0, 0, 180});
+}
+
+}  // namespace
+
+SwingBatting AddSwingBatting(SceneObject& parent) {
+  SceneObject& root = parent.AddChild("Batsman", {0, 0, kBatsmanMarkZ});
+  const SwingBatsman batsman = AddSwingBatsman(root);
+  batsman.body.Add<BatsmanController>();
+
+  auto& walk = root.Add<BatsmanMovement>();
+  walk.batsmanParent = root;
+  walk.animator = batsman.animator;
+  walk.moveSpeed = kWalkingSpeed;
+
+  auto& bat = root.Add<BatController>();
+  bat.animator = batsman.animator;
+  const BatRig rig = AddBatRig(root, bat);
+
+  SceneObject& zones = rig.mount.AddChild("ShotZones");
+  zones.Add<FakeColliderController>();
+  auto& windows = zones.Add<SwingWindows>();
+  windows.bat = bat;
+  AddShotZones(zones, windows);
+  AddContact(rig, zones);
+  return {root};
+}
+
+}  // namespace content
