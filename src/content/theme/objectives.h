@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "content/theme/widgets.h"
+#include "screens/objectives_ui.h"
+
+namespace content {
+
+using ObjectiveRows = std::array<engine::Ref<Corvane::ObjectivesUi>, 3>;
+
+/// A level's three objectives, one under another, filling `place`; 240 to 280 units is a good
+/// height. Each row has a tick to the left of its text and the stars that it is worth to the right.
+/// An empty socket stays behind a tick that is moved away.
+ObjectiveRows AddObjectiveRows(engine::SceneObject& parent, Place place);
+
+/// `count` gold stars side by side, each as high as `place` and centred in it.
+engine::SceneObject& AddStarRow(engine::SceneObject& parent, std::string name, Place place,
+                                int count);
+
+}  // namespace content
