@@ -25,9 +25,9 @@ Corvane::ObjectivesUi& AddObjectiveRow(SceneObject& list, int number, Place plac
   auto& row = well.Add<Corvane::ObjectivesUi>();
   row.completeTick = "icons/objective_done";
   row.incompleteTick = "icons/objective_open";
-  row.objText =
-      AddLabel(well, name + "Text", {{textLeft + textWidth / 2, 0}, {textWidth, height}, Anchor::kLeft},
-               Text::Left(Text::Body(38)));
+  row.objText = AddLabel(well, name + "Text",
+                         {{textLeft + textWidth / 2, 0}, {textWidth, height}, Anchor::kLeft},
+                         Text::Left(Text::Body(38)));
   AddSprite(well, "Socket", tick, row.incompleteTick);
   row.tickHolder = AddSprite(well, name + "Tick", tick, row.incompleteTick);
   return row;

@@ -62,7 +62,8 @@ UiText& AddCounter(SceneObject& parent, const std::string& name, Place place, Sp
   SceneObject& pill = AddPill(parent, name, place);
   AddSprite(pill, "Icon", {{height * 0.4F, 0}, Vec2{height * 1.2F}, Anchor::kLeft},
             std::move(icon));
-  return AddLabel(pill, name + "Text", {{height * 0.36F, 0}, {place.size.x - height * 1.4F, height}},
+  return AddLabel(pill, name + "Text",
+                  {{height * 0.36F, 0}, {place.size.x - height * 1.4F, height}},
                   Text::Heading(height * 0.56F));
 }
 
