@@ -1,11 +1,13 @@
 #pragma once
 
+#include "content/ground/props.h"
 #include "engine/animation/animator.h"
 
 namespace content {
 
-/// Puts an animator on the batsman's stumps model. Each of the triggers "LegStump", "MiddleStump"
-/// and "OffStump" sends that stump and the bails flying; all stand again within three seconds.
-engine::Animator& AddStumpBreaks(engine::SceneObject& stumps);
+/// Puts an animator on the root of the batsman's stumps. Each of the triggers "LegStump",
+/// "MiddleStump" and "OffStump" sends that stump and the bails flying; all stand again just inside
+/// three seconds.
+engine::Animator& AddStumpBreaks(const StumpsModel& model);
 
 }  // namespace content

@@ -50,6 +50,25 @@ Pose Moved(Pose pose, Vec3 offset, float turn) {
   return pose;
 }
 
+Pose WithHands(Pose pose, const Hand& right) {
+  pose.leftHand = Mirrored(right);
+  pose.rightHand = right;
+  return pose;
+}
+
+Pose WithFeet(Pose pose, const Foot& right) {
+  pose.leftFoot = Mirrored(right);
+  pose.rightFoot = right;
+  return pose;
+}
+
+Pose Cupping(Pose pose, Vec3 place, float palmUp) {
+  const Vec3 aside = RotationOf(pose.chest) * Vec3(0.075f, 0, 0);
+  pose.leftHand = {.at = place - aside, .palmUp = palmUp};
+  pose.rightHand = {.at = place + aside, .palmUp = palmUp};
+  return pose;
+}
+
 Quat RotationOf(const Facing& facing) { return FromEuler({facing.bow, facing.turn, -facing.tilt}); }
 
 }  // namespace content

@@ -41,6 +41,11 @@ struct Hand {
   std::optional<engine::Quat> grip;
 };
 
+/// A hand that far from its shoulder.
+inline Hand Arm(float x, float y, float z, float elbowOut = 0) {
+  return {.at = {x, y, z}, .from = Hand::From::Shoulder, .elbowOut = elbowOut};
+}
+
 /// As it comes, a man standing at ease.
 struct Pose {
   engine::Vec3 hips{0, 0.97f, 0};
@@ -49,8 +54,8 @@ struct Pose {
   Facing head;
   Foot leftFoot{.at = {-0.13f, 0, 0}, .turn = -8};
   Foot rightFoot{.at = {0.13f, 0, 0}, .turn = 8};
-  Hand leftHand{.at = {-0.06f, -0.55f, 0.05f}, .from = Hand::From::Shoulder};
-  Hand rightHand{.at = {0.06f, -0.55f, 0.05f}, .from = Hand::From::Shoulder};
+  Hand leftHand = Arm(-0.06f, -0.55f, 0.05f);
+  Hand rightHand = Arm(0.06f, -0.55f, 0.05f);
 };
 
 /// Left for right.
@@ -60,6 +65,13 @@ Foot Mirrored(Foot foot);
 
 /// The whole pose turned by `turn` degrees about the root and then shifted by `offset`.
 Pose Moved(Pose pose, engine::Vec3 offset, float turn = 0);
+
+/// `pose` with this right hand or foot, and its mirror image for the left one.
+Pose WithHands(Pose pose, const Hand& right);
+Pose WithFeet(Pose pose, const Foot& right);
+
+/// `pose` with the wrists side by side at `place`, as for a catch.
+Pose Cupping(Pose pose, engine::Vec3 place, float palmUp = 0);
 
 engine::Quat RotationOf(const Facing& facing);
 

@@ -165,4 +165,17 @@ AnimationClip BakeClip(std::string name, std::vector<KeyPose> keys, Playback pla
                   [&](float time) { return sequence.At(time); });
 }
 
+AnimationClip Mirrored(AnimationClip clip) {
+  for (AnimationTrack& track : clip.tracks) {
+    if (track.target.starts_with("Left")) {
+      track.target.replace(0, 4, "Right");
+    } else if (track.target.starts_with("Right")) {
+      track.target.replace(0, 5, "Left");
+    }
+    for (Vec3& position : track.positions) position.x = -position.x;
+    for (Quat& turn : track.rotations) turn = Quat(turn.w, turn.x, -turn.y, -turn.z);
+  }
+  return clip;
+}
+
 }  // namespace content

@@ -45,4 +45,7 @@ engine::AnimationClip BakeClip(std::string name, float length, Playback playback
 engine::AnimationClip BakeClip(std::string name, std::vector<KeyPose> keys,
                                Playback playback = Playback::Once);
 
+/// A baked clip, left for right.
+engine::AnimationClip Mirrored(engine::AnimationClip clip);
+
 }  // namespace content

@@ -1,0 +1,107 @@
+#include "content/cast/bystanders.h"
+
+#include "content/figures/bat.h"
+#include "content/ground/ground_layout.h"
+#include "content/motion/footwork.h"
+#include "core/bus_component.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUmpirePerson = 9;
+constexpr int kNonStrikerPerson = 10;
+constexpr Vec3 kUmpirePlace = kBowlingStumps + Vec3(-0.55f, 0, 1.5f);
+constexpr Vec3 kNonStrikerPlace = kBowlingStumps + Vec3(-2.1f, 0, -0.9f);
+constexpr AnimationId kDelivery{"Delivery"};
+
+/// Tells a bystander that the bowler has set off.
+class DeliveryCue final : public BusComponent {
+ public:
+  DeliveryCue() { Listen(EventID::EVENT_BOTH_READY_DELIVERY, &DeliveryCue::Cue); }
+
+  Ref<Animator> animator;
+
+ private:
+  void Cue() { animator->Fire(kDelivery); }
+};
+
+/// Waits in the first pose of `routine`, and goes through it once at every delivery.
+SharedStateMachine BystanderMachine(std::vector<KeyPose> routine) {
+  const SharedClip waiting = IdleClip("Wait", routine.front().pose);
+  return Share(StateMachine{{{
+      .states = {{"Wait", waiting}, {"Attend", Share(BakeClip("Attend", std::move(routine)))}},
+      .transitions = {{.to = "Attend", .trigger = kDelivery, .fade = 0.4f},
+                      {.from = "Attend", .to = "Wait", .exitAt = 1.0f, .fade = 0.4f}},
+  }}});
+}
+
+CastMember AddBystander(SceneObject& root, const Outfit& outfit, SharedStateMachine machine) {
+  root.SetLocalEuler({0, 180, 0});
+  const CastMember member = AddCastMember(root, outfit, std::move(machine));
+  root.Add<DeliveryCue>().animator = member.animator;
+  return member;
+}
+
+/// Hands behind his back, he stoops to check the front foot and then follows the ball.
+std::vector<KeyPose> UmpiresRoutine() {
+  const auto stooped = [](float bow, Facing head) {
+    const Pose body{.hips = {0, 0.96f - 0.002f * bow, -0.004f * bow},
+                    .pelvis = {.bow = 0.6f * bow},
+                    .chest = {.bow = bow},
+                    .head = head};
+    return WithHands(WithFeet(body, {.at = {0.19f, 0, 0}, .turn = 14}),
+                     {.at = {-0.1f, -0.45f, -0.19f}, .from = Hand::From::Chest, .elbowOut = 60});
+  };
+  return {{0, stooped(0, {})},
+          {0.9f, stooped(14, {.turn = -15})},
+          {1.6f, stooped(24, {.turn = -25, .bow = 32})},
+          {2.0f, stooped(24, {.bow = 4})},
+          {3.0f, stooped(20, {})},
+          {4.0f, stooped(0, {})}};
+}
+
+/// He watches the bowler in, walks a few steps down the pitch with the ball, and backs home.
+std::vector<KeyPose> NonStrikersRoutine() {
+  Pose waiting;
+  waiting.rightHand = {.at = {0.1f, -0.53f, 0.1f}, .from = Hand::From::Chest};
+  Pose glancing = waiting;
+  glancing.chest.turn = -35;
+  glancing.head.turn = -100;
+  Pose alert = waiting;
+  alert.hips.y = 0.94f;
+  alert.chest.bow = 14;
+  alert.rightHand.at = {0.1f, -0.42f, 0.25f};
+
+  constexpr auto kLeftFoot = &Pose::leftFoot;
+  constexpr auto kRightFoot = &Pose::rightFoot;
+  std::vector<KeyPose> keys{{0, waiting}, {0.5f, glancing}, {1.1f, glancing}};
+  AppendSteps(keys, alert,
+              {{kLeftFoot, -0.13f, 0.5f}, {kRightFoot, 0.16f, 1.05f}, {kLeftFoot, -0.2f, 1.2f}});
+  keys.push_back({keys.back().time + 0.7f, Breathing(keys.back().pose, 0.25f)});
+  AppendSteps(keys, waiting,
+              {{kLeftFoot, -0.13f, 0.6f}, {kRightFoot, 0.13f, 0}, {kLeftFoot, -0.13f, 0}});
+  return keys;
+}
+
+}  // namespace
+
+CastMember AddUmpire(SceneObject& parent) {
+  static const SharedStateMachine kMachine = BystanderMachine(UmpiresRoutine());
+  return AddBystander(parent.AddChild("Umpire", kUmpirePlace),
+                      {Outfit::Role::Umpire, kUmpirePerson}, kMachine);
+}
+
+CastMember AddNonStriker(SceneObject& parent) {
+  static const SharedStateMachine kMachine = BystanderMachine(NonStrikersRoutine());
+  const CastMember batsman = AddBystander(parent.AddChild("NonStriker", kNonStrikerPlace),
+                                          {Outfit::Role::Batsman, kNonStrikerPerson}, kMachine);
+  SceneObject& bat = AddBat(batsman.BallHand());
+  bat.SetLocalEuler({72, 0, 0});
+  bat.SetLocalPosition(bat.LocalRotation() * kForward * -kBottomHandOnBat + Vec3(0.015f, 0.02f, 0));
+  return batsman;
+}
+
+}  // namespace content
