@@ -1,0 +1,67 @@
+#include "match/pavonix_sound_manager.h"
+
+#include "core/audio/ovro_audio_controller.h"
+#include "core/game_payloads.h"
+
+namespace Corvane::P2::Onboarding {
+namespace {
+
+constexpr float kAmbienceVolume = 0.4F;
+constexpr float kRunupVolume = 0.5F;
+constexpr float kShotReactionVolume = 0.2F;
+
+void Play(const engine::AudioClip& clip, float volume = 1, bool loop = false) {
+  if (const auto audio = OvroAudioController::pInstance()) audio->PlaySFX(clip, volume, loop);
+}
+
+}  // namespace
+
+PavonixSoundManager::PavonixSoundManager() {
+  using Self = PavonixSoundManager;
+  Listen(EventID::EVENT_BOTH_READY_DELIVERY, &Self::Callback_Both_Ready_Delivery);
+  Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &Self::Callback_Ball2_Contact_With_Bat);
+  Listen(EventID::EVENT_BALL2_CONTACT_WITH_BODY, &Self::PlayThump);
+  Listen(EventID::EVENT_BALL2_CONTACT_WITH_STUMP, &Self::Callback_Ball2_Contact_With_Stump);
+  Listen(EventID::EVENT_BALL2_AT_END_FRAME, &Self::PlayThump);
+  Listen(EventID::EVENT_BALL3_AT_END_FRAME, &Self::PlayThump);
+  Listen(EventID::EVENT_OUTCOME_UPDATE, &Self::Callback_Outcome_Update);
+}
+
+void PavonixSoundManager::StartStadiumAmbienceSound() {
+  Play(stadiumAmbience, kAmbienceVolume, true);
+}
+
+void PavonixSoundManager::StopAllPavonixSounds() {
+  if (const auto audio = OvroAudioController::pInstance()) audio->StopSFX(stadiumAmbience.name);
+}
+
+void PavonixSoundManager::PlayGameOverUiSound() { Play(crowdClap); }
+
+void PavonixSoundManager::PlayCrowdDisappointed() { Play(crowdOh); }
+
+void PavonixSoundManager::PlayCrowdHappy() { Play(crowd6Reaction); }
+
+void PavonixSoundManager::OnCreate() { Instance = this; }
+
+void PavonixSoundManager::OnEnable() { StartStadiumAmbienceSound(); }
+
+void PavonixSoundManager::OnDisable() { StopAllPavonixSounds(); }
+
+void PavonixSoundManager::Callback_Both_Ready_Delivery() { Play(bowlerRunup, kRunupVolume); }
+
+void PavonixSoundManager::Callback_Ball2_Contact_With_Bat() {
+  Play(shotSound);
+  Play(crowd2_3Reaction, kShotReactionVolume);
+}
+
+void PavonixSoundManager::Callback_Ball2_Contact_With_Stump() { Play(stump); }
+
+void PavonixSoundManager::Callback_Outcome_Update(const Payload& payload) {
+  const int outcome = OutcomePayload::From(payload).outcome;
+  if (outcome == 6) PlayCrowdHappy();
+  if (outcome == OutcomePayload::kWicket) PlayCrowdDisappointed();
+}
+
+void PavonixSoundManager::PlayThump() { Play(thumpSound); }
+
+}  // namespace Corvane::P2::Onboarding

@@ -1,0 +1,77 @@
+#include "match/scoring/game_over_tracker.h"
+
+#include "match/scoring/score_tracker.h"
+#include "progress/global_variables.h"
+#include "progress/player_data_manager2.h"
+#include "services/all_analytics_manager.h"
+#include "services/user_properties.h"
+
+namespace Corvane::P2 {
+namespace {
+
+const engine::RunReset kReset{[] { GameOverTracker::gameResult = GameResult::IN_PROGRESS; }};
+
+// Columns of the objective table: the most balls for that many stars.
+constexpr int kTwoStarLimit = 1;
+constexpr int kThreeStarLimit = 2;
+
+LevelStats& SavedStats() {
+  return PlayerDataManager2::Instance()->playerData->levelStats.at(
+      GlobalVariables::CurrentSelectedLevelIndex);
+}
+
+bool IsWithin(int limit) {
+  return ScoreTracker::totalBallsFaced <= PlayerDataManager2::Instance()->GetLevelObjective(
+                                              GlobalVariables::CurrentSelectedLevelIndex, limit);
+}
+
+}  // namespace
+
+GameOverTracker::GameOverTracker() {
+  Listen(EventID::EVENT_END_OF_INNINGS, &GameOverTracker::Callback_End_Of_Innings);
+}
+
+void GameOverTracker::ForceEndGameFromAcceptDefeat() {
+  hasGameEnded = true;
+  gameResult = GameResult::LOSS;
+  EventMatchCompleted();
+  OvroEventHandler::TriggerEvent(EventID::EVENT_ANNOUNCE_GAME_OVER, gameResult);
+}
+
+void GameOverTracker::OnCreate() {
+  Instance = this;
+  gameResult = GameResult::IN_PROGRESS;
+}
+
+void GameOverTracker::Callback_End_Of_Innings() {
+  CheckForGameOverCondition();
+  UpdateStarCount();
+  if (hasGameEnded) EventMatchCompleted();
+}
+
+void GameOverTracker::CheckForGameOverCondition() {
+  if (gameResult != GameResult::IN_PROGRESS) return;
+  const bool won = ScoreTracker::GetTargetLeft() == 0;
+  hasGameEnded = won || ScoreTracker::interimTeamWickets >= ScoreTracker::maxWickets ||
+                 ScoreTracker::GetBallsLeft() == 0;
+  if (!hasGameEnded) return;
+  gameResult = won ? GameResult::WIN : GameResult::LOSS;
+  OvroEventHandler::TriggerEvent(EventID::EVENT_ANNOUNCE_GAME_OVER, gameResult);
+}
+
+void GameOverTracker::UpdateStarCount() {
+  if (gameResult != GameResult::WIN) return;
+  currentGameStarCount = IsWithin(kThreeStarLimit) ? 3 : IsWithin(kTwoStarLimit) ? 2 : 1;
+  if (SavedStats().GetStarsAchieved() >= currentGameStarCount) return;
+  SavedStats().UpdateObjectiveStatus(currentGameStarCount);
+  PlayerDataManager2::Instance()->SaveData();
+}
+
+void GameOverTracker::EventMatchCompleted() {
+  const bool won = gameResult == GameResult::WIN;
+  UserProperties::Instance()->UpdateMatchCount(won);
+  AllAnalyticsManager::instance->RecordMatchCompleted(
+      GlobalVariables::CurrentSelectedLevelIndex + 1, won ? 1 : 0, SavedStats().GetStarsAchieved());
+}
+
+}  // namespace Corvane::P2
