@@ -1,5 +1,7 @@
 #include "core/corvane_utils.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/device/log.h"
@@ -12,6 +14,10 @@ void Log(std::string_view s) {
 
 void LogWarning(std::string_view s) {
   if (engine::Log::developmentBuild) engine::Log::Warning(s);
+}
+
+std::string ToText(engine::Vec3 v) {
+  return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
 std::int64_t GetEpochTime(engine::LocalTime dateTime) {

@@ -9,6 +9,7 @@
 
 #include "engine/device/calendar.h"
 #include "engine/math/colour.h"
+#include "engine/math/vector.h"
 #include "engine/time/random.h"
 #include "engine/time/routine.h"
 
@@ -17,6 +18,9 @@ namespace CorvaneUtils {
 /// These two write to the engine log in development builds only.
 void Log(std::string_view s);
 void LogWarning(std::string_view s);
+
+/// A point as log lines give it: "(0.20, 0.82, 0.95)".
+std::string ToText(engine::Vec3 v);
 
 /// A routine that, once started, waits and then calls `callBack` once with `arguments`.
 template <class Action, class... Arguments>

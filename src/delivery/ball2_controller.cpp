@@ -12,6 +12,7 @@ namespace Corvane::P1 {
 namespace {
 
 using namespace engine;
+using CorvaneUtils::ToText;
 
 constexpr float contactFrameDuration = 1.33f;
 constexpr unsigned batterSphereLayerMask = 1u << Ball2Controller::kBatterSphereLayer;
@@ -19,8 +20,6 @@ constexpr float kRayLength = 200;
 
 /// The highest point of each height band.
 constexpr std::array kBandTops{0.58f, 1.12f, 1.93f};
-
-std::string Text(Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 }  // namespace
 
@@ -66,14 +65,14 @@ const SceneObject* Ball2Controller::FindContactZone(Vec3 from, Vec3 toward) {
 void Ball2Controller::FireRay() {
   const Vec3 bounce = BouncePoint();
   const Vec3 contact = DeliveryData::deliveryToCpDictionary.at(deliveryKey);
-  CorvaneUtils::Log(fmt::format("FireRay, BpPoint : {} CpPoint : {} DeliveryKey : {}", Text(bounce),
-                                Text(contact), deliveryKey));
+  CorvaneUtils::Log(fmt::format("FireRay, BpPoint : {} CpPoint : {} DeliveryKey : {}",
+                                ToText(bounce), ToText(contact), deliveryKey));
   const SceneObject* sphere = FindContactZone(bounce, contact);
   if (!sphere) return;
   CorvaneUtils::Log("FireRay, HitTag : " + sphere->name);
   CorvaneUtils::Log(fmt::format(
       "FireRay, Collision Point : {} tag : {} CpLine : {} CpLength : {} COntactZone : {}",
-      Text(sphereHitPoint), sphere->tag, cpLine, cpLength, contactZone));
+      ToText(sphereHitPoint), sphere->tag, cpLine, cpLength, contactZone));
 }
 
 void Ball2Controller::FireRayFromRpToBp() {

@@ -1,0 +1,65 @@
+#include "content/cast/batsman_puppet.h"
+
+#include "engine/time/game_time.h"
+
+namespace content::batsman {
+
+using namespace engine;
+
+namespace {
+
+constexpr AnimationId kWalkAcross{"LowerBlendX"};
+constexpr AnimationId kWalkAlong{"LowerBlendY"};
+constexpr float kLeanSeconds = 0.15f;
+constexpr float kIntoClipSeconds = 0.06f;
+constexpr float kOutOfClipSeconds = 0.25f;
+
+}  // namespace
+
+AnimationLayer WalkLayer() {
+  return {.states = {{.name = "LowerIdle"}, {.name = "LowerWalk"}},
+          .transitions = {{.to = "LowerWalk", .trigger = "TriggerLowerWalk", .restarts = false}}};
+}
+
+void Puppet::OnIkPass(IkGoals&) {
+  seconds_ += kFrameSeconds;
+  footwork_.Follow(Object().Position());
+  lean_ = Lerp(lean_, {walk->Parameter(kWalkAcross), walk->Parameter(kWalkAlong)},
+               kFrameSeconds / kLeanSeconds);
+  Perform();
+}
+
+BattingPose Puppet::Waiting() const {
+  BattingPose pose = WaitingStance(seconds_);
+  // On the move he carries the bat clear of the ground, and keeps his head toward the stumps' line.
+  const float moving = Clamp01(3 * glm::length(lean_));
+  pose.bat.hands.y += 0.07f * moving;
+  pose.bat.rotation = AboutAxis(kRight, 16 * moving) * pose.bat.rotation;
+  pose.body.chest.bow += 5 * lean_.x - 6 * moving;
+  pose.body.chest.tilt += 6 * lean_.y;
+  return pose;
+}
+
+void Puppet::Show(BattingPose pose, float weight) {
+  footwork_.ApplyTo(pose.body);
+  pose = Gripped(pose);
+  const SolvedPose solved = Solve(pose.body);
+  const auto place = [weight](SceneObject& object, Vec3 position, Quat rotation) {
+    object.SetLocal({Lerp(object.LocalPosition(), position, weight),
+                     Nlerp(object.LocalRotation(), rotation, weight)});
+  };
+  for (std::size_t i = 0; i < kBoneCount; ++i) {
+    const auto bone = static_cast<Bone>(i);
+    place(figure[bone], bone == Bone::Hips ? pose.body.hips : kSkeleton[i].offset,
+          solved.LocalRotationOf(bone));
+  }
+  place(*bat, pose.bat.PointAt(0), pose.bat.rotation);
+}
+
+void ClipPuppet::Perform() {
+  const bool inShot = shots->StateName() == kShotState && shots->Progress() < 1;
+  weight_ = Clamp01(weight_ + kFrameSeconds / (inShot ? -kIntoClipSeconds : kOutOfClipSeconds));
+  Show(Waiting(), glm::smoothstep(0.f, 1.f, weight_));
+}
+
+}  // namespace content::batsman

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Corvane::P1 {
+
+struct BatsmanAnimationData {
+  /// The shot clip for each contact zone, which is a line digit followed by a height digit.
+  static const std::map<std::string, int> contactZoneToAnimIndexDictionary;
+};
+
+}  // namespace Corvane::P1
