@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -30,7 +32,7 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// Makes an empty texture of one level, smoothly filtered and clamped, and leaves it bound.
+/// Makes an empty texture, smoothly filtered and clamped, and leaves it bound.
 inline GlTexture MakeTexture(GLenum format, int width, int height, int levels = 1) {
   GlTexture texture;
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -39,6 +41,20 @@ inline GlTexture MakeTexture(GLenum format, int width, int height, int levels = 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return texture;
+}
+
+/// Declares an attribute of `floats` numbers, `offset` bytes into each Vertex of the bound buffer.
+template <class Vertex>
+void DeclareAttribute(GLuint location, int floats, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+/// Replaces the contents of the buffer that is bound to `target`.
+template <class T>
+void FillBuffer(GLenum target, const std::vector<T>& items, GLenum usage) {
+  glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <array>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace platform {
@@ -13,12 +12,23 @@ namespace {
 
 using InfoLog = std::array<char, 512>;
 
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(fmt::format("the shader {} is missing", file.string()));
+  constexpr std::string_view kInclude = "#include \"";
+  std::string source;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(kInclude)) {
+      const std::size_t length = line.rfind('"') - kInclude.size();
+      line = Read(file.parent_path() / line.substr(kInclude.size(), length));
+    }
+    source += line + '\n';
+  }
+  return source;
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& preamble, const std::string& file) {
-  const std::ifstream in(file);
-  if (!in) throw std::runtime_error(fmt::format("the shader {} is missing", file));
-  std::ostringstream text;
-  text << preamble << in.rdbuf();
-  const std::string source = text.str();
+  const std::string source = preamble + Read(file);
   const char* start = source.c_str();
 
   const GLuint shader = glCreateShader(stage);
@@ -42,7 +52,6 @@ ShaderProgram::ShaderProgram(const std::filesystem::path& stem,
     : program_(glCreateProgram()) {
   std::string preamble = "#version 300 es\nprecision highp float;\n";
   for (const std::string_view option : options) preamble += fmt::format("#define {}\n", option);
-  preamble += "#line 1\n";
   Attach(program_, GL_VERTEX_SHADER, preamble, stem.string() + ".vert");
   Attach(program_, GL_FRAGMENT_SHADER, preamble, stem.string() + ".frag");
   glLinkProgram(program_);

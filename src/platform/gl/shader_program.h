@@ -13,7 +13,8 @@ namespace platform {
 class ShaderProgram {
  public:
   /// Builds `<stem>.vert` and `<stem>.frag`, each preceded by a `#define` of every one of
-  /// `options`. Throws std::runtime_error when a file is missing or does not compile.
+  /// `options`; a line `#include "file"` stands for that file beside them. Throws
+  /// std::runtime_error when a file is missing or does not compile.
   explicit ShaderProgram(const std::filesystem::path& stem,
                          const std::vector<std::string_view>& options = {});
   ShaderProgram(const ShaderProgram&) = delete;

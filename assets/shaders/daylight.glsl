@@ -1,0 +1,10 @@
+uniform vec3 ambient;
+uniform vec3 sun;
+uniform vec3 towardSun;
+
+// The light on a surface, of which `sunlit` (0 to 1) is out of shadow. The sky favours what faces
+// up, and the sun wraps a little round the form and then levels off: bright, soft and rounded.
+vec3 Daylight(vec3 normal, float sunlit) {
+  float facing = smoothstep(-0.12, 0.8, dot(normal, towardSun));
+  return ambient * (0.74 + 0.08 * normal.y) + sun * (0.5 * facing * sunlit);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/gl/gl_object.h"
+#include "platform/gl/vector_sprite.h"
+
+namespace platform {
+
+/// The sprites among the assets, rasterised at the sizes at which they are seen. Its memory is
+/// bounded: what has gone unseen the longest makes room.
+class SpriteCache {
+ public:
+  struct Raster {
+    glm::ivec2 size;
+    GlTexture texture;
+    std::int64_t madeIn = 0;
+    std::int64_t lastUsed = 0;
+  };
+
+  explicit SpriteCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  const VectorSprite& Drawing(const std::string& name) { return Find(name).drawing; }
+
+  /// Valid until the picture ends. While a sprite's size keeps changing, a raster of about that
+  /// size stands in; the exact one follows once the size has held for two pictures.
+  const Raster& RasterOf(const std::string& name, glm::ivec2 size);
+
+  void EndPicture();
+
+ private:
+  struct Sprite {
+    VectorSprite drawing;
+    std::list<Raster> rasters;
+  };
+  using Request = std::tuple<const Sprite*, int, int>;
+
+  Sprite& Find(const std::string& name);
+  bool DropOldest();
+
+  std::filesystem::path folder_;
+  std::map<std::string, Sprite> sprites_;
+  std::set<Request> putOff_;
+  std::set<Request> putOffBefore_;
+  std::int64_t picture_ = 0;
+  std::int64_t pixels_ = 0;
+};
+
+}  // namespace platform

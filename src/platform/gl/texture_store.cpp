@@ -1,0 +1,62 @@
+#include "platform/gl/texture_store.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+#include <bit>
+#include <string_view>
+
+#include "platform/gl/image_upload.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+bool Mentions(GLenum description, std::string_view word) {
+  const std::string_view text = reinterpret_cast<const char*>(glGetString(description));
+  return text.find(word) != std::string_view::npos;
+}
+
+float UsableAnisotropy() {
+  constexpr float kWanted = 8;
+  // The software rasteriser offers the filter too, at many times the cost of the whole picture.
+  if (Mentions(GL_RENDERER, "llvmpipe")) return 1;
+  if (!Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) return 1;
+  float most = 1;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+  return std::min(most, kWanted);
+}
+
+}  // namespace
+
+TextureStore::TextureStore(CanvasPainter& painter)
+    : painter_(painter), anisotropy_(UsableAnisotropy()) {}
+
+GLuint TextureStore::Ready(const std::shared_ptr<const Texture>& texture) {
+  return textures_.Of(texture, [this](const Texture& source) { return Make(source); });
+}
+
+GlTexture TextureStore::Make(const Texture& source) {
+  const glm::ivec2 size{source.image.width, source.image.height};
+  const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+  RenderTarget target{Upload(source.image, levels), size};
+  if (!source.sprite.empty()) {
+    painter_.Paint({{.size = size, .look = SpriteLook{source.sprite, SpriteLook::Fit::Stretch}}},
+                   target);
+  }
+  painter_.Paint(source.drawing, target);
+
+  GlTexture texture = std::move(target).TakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+  return texture;
+}
+
+}  // namespace platform
