@@ -1,0 +1,74 @@
+#include "content/managers/managers.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "engine/device/folders.h"
+#include "match/scoring/score_tracker.h"
+#include "progress/game_intelligence.h"
+#include "progress/lives_timer.h"
+#include "progress/player_data_manager2.h"
+#include "progress/store_manager.h"
+#include "services/all_analytics_manager.h"
+#include "services/analytics_manager.h"
+#include "services/generic_ad_manager2.h"
+#include "services/session_tracker.h"
+#include "services/stock_notifications.h"
+#include "services/third_party_initializer.h"
+#include "services/user_properties.h"
+
+using namespace engine;
+using namespace Corvane;
+
+namespace content {
+namespace {
+
+constexpr const char* kAdKeyVariable = "PAVONIX_AD_APP_KEY";
+
+std::string ReadAsset(const std::string& name) {
+  std::ifstream file(Device<Folders>().assets / name);
+  if (!file) throw std::runtime_error("cannot open the asset " + name);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+AllAnalyticsManager::MatchFigures CurrentMatchFigures() {
+  return {.connections = ScoreTracker::connection_Count,
+          .misses = ScoreTracker::miss_Count,
+          .ballsFaced = ScoreTracker::GetTotalBallsDelivered(),
+          .wicketsLost = ScoreTracker::out_Count,
+          .fours = ScoreTracker::four_Count,
+          .sixes = ScoreTracker::six_Count};
+}
+
+}  // namespace
+
+void AddProgressManagers(SceneObject& scene) {
+  scene.AddChild("SessionTracker").Add<SessionTracker>();
+  scene.AddChild("StoreManager").Add<StoreManager>();
+
+  auto& playerData = scene.AddChild("PlayerDataManager").Add<PlayerDataManager2>();
+  playerData._levelDataHolder = LevelDataHolder::Parse(ReadAsset("levels/levels.json"));
+  playerData._levelRewardDataHolder = LevelRewardDataHolder::Parse(ReadAsset("levels/rewards.json"));
+  playerData.launchCount = [] { return SessionTracker::SessionNumber; };
+
+  scene.AddChild("GameIntelligence").Add<GameIntelligence>();
+  scene.AddChild("LivesTimer").Add<LivesTimer>();
+}
+
+void AddServiceManagers(SceneObject& scene) {
+  SceneObject& analytics = scene.AddChild("Analytics");
+  analytics.Add<UserProperties>();
+  analytics.Add<AnalyticsManager>();
+  analytics.Add<AllAnalyticsManager>().matchFigures = CurrentMatchFigures;
+  analytics.Add<StockNotifications>();
+
+  scene.AddChild("AdManager").Add<GenericAdManager2>();
+
+  auto& startUp = scene.AddChild("ThirdPartyInitializer").Add<ThirdPartyInitializer>();
+  if (const char* key = std::getenv(kAdKeyVariable)) startUp.APP_KEY = key;
+}
+
+}  // namespace content
