@@ -84,7 +84,7 @@ Routine DebugOptions::GenerateRandomOutcome() {
   OvroEventHandler::TriggerEvent(EventID::EVENT_END_OF_DELIVERY);
 }
 
-void DebugOptions::toggleSoundFxMute() { OvroAudioController::pInstance()->MuteSFX(true); }
+void DebugOptions::toggleSoundFxMute() { OvroAudioController::pInstance()->pMuteSFX(true); }
 
 void DebugOptions::GainEnergy() { LivesTimer::Instance()->Refill(); }
 
