@@ -4,6 +4,7 @@
 
 #include "engine/device/folders.h"
 #include "platform/asset_folder.h"
+#include "platform/local_services.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ WorldTest::WorldTest() {
   Corvane::OvroEventHandler::SetObserver([this](EventID event, const Payload& payload) {
     published.push_back({event, payload, GameTime()});
   });
+  platform::InstallLocalServices(devices, {.dataFolder = dataFolder.Path(), .deviceIdSeed = kSeed});
   world = std::make_unique<World>(devices, kSeed);
 }
 

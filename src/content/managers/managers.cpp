@@ -51,7 +51,8 @@ void AddProgressManagers(SceneObject& scene) {
 
   auto& playerData = scene.AddChild("PlayerDataManager").Add<PlayerDataManager2>();
   playerData._levelDataHolder = LevelDataHolder::Parse(ReadAsset("levels/levels.json"));
-  playerData._levelRewardDataHolder = LevelRewardDataHolder::Parse(ReadAsset("levels/rewards.json"));
+  playerData._levelRewardDataHolder =
+      LevelRewardDataHolder::Parse(ReadAsset("levels/rewards.json"));
   playerData.launchCount = [] { return SessionTracker::SessionNumber; };
 
   scene.AddChild("GameIntelligence").Add<GameIntelligence>();

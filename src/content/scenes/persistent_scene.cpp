@@ -1,3 +1,4 @@
+#include "content/managers/managers.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screen_map.h"
 #include "core/audio/ovro_audio_controller.h"
@@ -37,6 +38,8 @@ void AddScreens(SceneObject& scene, const GameOptions& options) {
 
 void BuildPersistentScene(SceneObject& scene, const GameOptions& options) {
   AddCoreServices(scene);
+  AddProgressManagers(scene);
+  AddServiceManagers(scene);
   AddScreens(scene, options);
 }
 
