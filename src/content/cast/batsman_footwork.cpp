@@ -14,7 +14,7 @@ constexpr float kStepSeconds = 0.15f;
 constexpr float kStepHeight = 0.06f;
 /// A foot this near its place is left alone, and one this far from it is dragged along.
 constexpr float kSettled = 0.015f;
-constexpr float kLongestLag = 0.2f;
+constexpr float kLongestLag = 0.3f;
 /// More than anyone walks in a frame.
 constexpr float kJump = 0.2f;
 

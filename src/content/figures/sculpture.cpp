@@ -208,8 +208,8 @@ void Sculpture::SmoothOver(Vec3 from, Vec3 to, Vec3 extent) {
     const Vec3 position = corner.point.position;
     const float outside = glm::length((position - (from + to) / 2.f) / extent);
     const Vec3 nearest = Lerp(from, to, glm::dot(position - from, line) / glm::dot(line, line));
-    const Vec3 draped =
-        Normalised(Vec3(position.x, std::max(position.y, nearest.y), position.z) - nearest);
+    const Vec3 draped = Normalised(
+        Vec3(position.x, std::max(position.y, nearest.y + 0.001f), position.z) - nearest);
     corner.normal = Normalised(Lerp(draped, corner.normal, glm::smoothstep(0.7f, 1.f, outside)));
   }
 }

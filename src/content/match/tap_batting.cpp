@@ -35,12 +35,13 @@ constexpr float kColumnDepth = 0.35f;
 /// The two outer lines take all that is wider, wherever in the crease he has walked.
 constexpr float kWidest = 2.6f;
 
-/// The bat's reach as three nested boxes, whose fronts follow the fan of the lines.
+/// The bat's reach as three nested boxes, whose fronts follow the fan of the lines. They
+/// stand a frame's flight ahead of it, since the physics sees the ball a frame late.
 struct Reach {
   float halfWidth;
   float front;
 };
-constexpr std::array<Reach, 3> kReaches{{{0.53f, 0.9f}, {0.78f, 0.55f}, {kWidest, 0.25f}}};
+constexpr std::array<Reach, 3> kReaches{{{0.53f, 1.05f}, {0.78f, 0.7f}, {kWidest, 0.42f}}};
 constexpr float kReachBack = -0.2f;
 
 constexpr Colour kLeftMarker = Colour::Hex(0x1F6FEB);
