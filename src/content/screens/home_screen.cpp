@@ -1,0 +1,87 @@
+#include "content/screens/career_map.h"
+#include "content/screens/menu_screens.h"
+#include "content/theme/controls.h"
+#include "engine/ui/canvas.h"
+#include "screens/menu/top_bar_ui.h"
+
+namespace content {
+
+using namespace engine;
+using Corvane::P2::TopBarUi;
+
+namespace {
+
+/// From the top of the window to the middle of the bar.
+constexpr float kBarY = -70;
+constexpr Vec2 kCounterSize{250, 76};
+
+// The counters stay bright over a popup's dimmer, where the energy is seen to go and come back.
+constexpr int kCountersOrder = 1;
+constexpr int kCoverOrder = 2;
+
+void Raise(SceneObject& object, int sortingOrder) {
+  auto& layer = object.Add<Canvas>();
+  layer.overridesSorting = true;
+  layer.sortingOrder = sortingOrder;
+}
+
+/// The mark, and the game's name to its right, in a box of 420 x 130 before scaling.
+SceneObject& AddLogo(SceneObject& parent, Vec2 position, Vec2 anchor) {
+  SceneObject& logo = AddGroup(parent, "Logo", {position, {420, 130}, anchor});
+  AddSprite(logo, "Mark", {{-140, 0}, {140, 140}}, "logo");
+  AddLabel(logo, "Name", {{82, 20}, {290, 70}}, Text::Left(Text::Outlined(56)), "PAVONIX");
+  AddLabel(logo, "Sport", {{82, -32}, {290, 50}}, Text::Left(Text::Outlined(38, Palette::kGold)),
+           "CRICKET");
+  return logo;
+}
+
+/// The panel lies behind the energy counter, and slides out from under it.
+void AddEnergyTimer(SceneObject& counters, TopBarUi& bar) {
+  SceneObject& panel = AddPill(counters, "EnergyTimer", {TopBarUi::timerHolderStartPos, {190, 52}});
+  AddSprite(panel, "Clock", {{32, 0}, {32, 32}, Anchor::kLeft}, "icons/clock", Palette::kSky);
+  bar.lifeTimerText = AddLabel(panel, "EnergyTimerText", {{18, 0}, {120, 48}}, Text::Body(32));
+  bar.timerHolder = RectOf(panel);
+  panel.Hide();
+}
+
+void AddTopBar(SceneObject& screen, const GameOptions& options) {
+  SceneObject& object = AddStretchedRect(screen, "TopBar").Object();
+  auto& bar = object.Add<TopBarUi>();
+  AddLogo(object, {250, kBarY - 6}, Anchor::kTopLeft);
+
+  constexpr Vec2 kEnergyAt = TopBarUi::timerHolderStartPos;
+  SceneObject& counters =
+      AddGroup(object, "Counters", {{30, kBarY - kEnergyAt.y}, {}, Anchor::kTopRight});
+  Raise(counters, kCountersOrder);
+  AddEnergyTimer(counters, bar);
+  bar.currentLifeText = AddCounter(counters, "Energy", {kEnergyAt, kCounterSize}, "icons/energy");
+  bar.coinCount =
+      AddCounter(counters, "Coins", {kEnergyAt - Vec2{290, 0}, kCounterSize}, "icons/coin");
+
+  AddButton(object, "OpenSettings", {{-84, kBarY}, kIconButtonSize, Anchor::kTopRight},
+            {.icon = "icons/settings", .colour = Palette::kBlue}, TopBarUi::OpenSettings);
+  if (options.debugTools) {
+    AddButton(object, "OnClickLoseEnergy", {{-84, kBarY - 120}, kIconButtonSize, Anchor::kTopRight},
+              {.icon = "icons/energy", .colour = Palette::kRed}, TopBarUi::OnClickLoseEnergy);
+  }
+}
+
+CanvasGroup& AddCover(SceneObject& screen) {
+  SceneObject& cover = AddStretchedRect(screen, "ScreenCover").Object();
+  Raise(cover, kCoverOrder);
+  cover.Add<UiBox>(BoxLook{Palette::kNavyLight, Palette::kNavy});
+  AddLogo(cover, {}, Anchor::kCentre).SetLocalScale(Vec3{2});
+  return cover.Add<CanvasGroup>();
+}
+
+}  // namespace
+
+ObjectTemplate HomeScreen(const GameOptions& options) {
+  return {"HomeUi", [options](SceneObject& screen) {
+            auto& map = AddCareerMap(screen);
+            AddTopBar(screen, options);
+            map.screenCoverCg = AddCover(screen);
+          }};
+}
+
+}  // namespace content
