@@ -7,6 +7,8 @@
 #include "core/presentation/dont_destroy_canvas.h"
 #include "core/presentation/global_frame_rate.h"
 #include "core/scenes/persistent_scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "screens/menu/settings_ui.h"
 
 namespace content {
 
@@ -26,6 +28,7 @@ void AddCoreServices(SceneObject& scene) {
 void AddScreens(SceneObject& scene, const GameOptions& options) {
   SceneObject& canvas = scene.AddChild("Canvas-MainMenu");
   canvas.tag = "Canvas";
+  canvas.Add<Canvas>();
   canvas.Add<DontDestroyCanvas>();
 
   auto& screens = scene.AddChild("ScreenManager").Add<P2::ScreenManager>();
@@ -40,6 +43,7 @@ void BuildPersistentScene(SceneObject& scene, const GameOptions& options) {
   AddCoreServices(scene);
   AddProgressManagers(scene);
   AddServiceManagers(scene);
+  scene.AddChild("SoundSettings").Add<P2::StoredSoundSettings>();
   AddScreens(scene, options);
 }
 

@@ -14,7 +14,8 @@ using Corvane::P2::OutOfResourceUi;
 namespace {
 
 void AddOffer(SceneObject& card) {
-  SceneObject& offer = AddSunburst(card, "Offer", {{0, 96}, {440, 440}}, Palette::kSky.WithAlpha(0.6F));
+  SceneObject& offer =
+      AddSunburst(card, "Offer", {{0, 96}, {440, 440}}, Palette::kSky.WithAlpha(0.6F));
   AddSprite(offer, "Energy", {{}, {240, 240}}, "icons/energy").Object().Add<Corvane::Pulse>();
   AddLabel(offer, "Amount", {{120, -70}, {170, 120}}, Text::Outlined(96, Palette::kGold),
            "+" + std::to_string(Corvane::GlobalVariables::livesRewardedOnWatchAd));

@@ -1,7 +1,18 @@
 #include "content/screens/screen_map.h"
 
+#include "content/screens/menu_screens.h"
+
 namespace content {
 
-Corvane::P2::ScreenObjectDictionary ScreenMap(const GameOptions&) { return {}; }
+using Corvane::P2::Screen;
+
+Corvane::P2::ScreenObjectDictionary ScreenMap(const GameOptions& options) {
+  return {
+      {Screen::Home, HomeScreen(options)},
+      {Screen::Match_Details, MatchDetailsScreen()},
+      {Screen::Settings, SettingsScreen()},
+      {Screen::OutOfResource, OutOfEnergyScreen()},
+  };
+}
 
 }  // namespace content
