@@ -1,0 +1,23 @@
+#pragma once
+
+#include "progress/player_data_manager2.h"
+#include "progress/store_manager.h"
+#include "support/launch_test.h"
+
+class ProgressTest : public LaunchTest {
+ protected:
+  static constexpr const char* kCoins = Corvane::StoreManager::COINS_ITEM_ID;
+  static constexpr const char* kSave = "PlayerData.dat";
+
+  /// Starts the store and the player-data manager as launch number `number`.
+  Corvane::PlayerDataManager2& Launch(int number) {
+    Restart();
+    Spawn<Corvane::StoreManager>();
+    auto& manager = Spawn<Corvane::PlayerDataManager2>(
+        [&](auto& wired) { wired.launchCount = [number] { return number; }; });
+    RunFrames();
+    return manager;
+  }
+
+  static int Coins() { return Corvane::StoreManager::GetBalance(kCoins); }
+};
