@@ -16,6 +16,9 @@ class AudioOutput {
   virtual Voice Play(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void SetVolume(Voice voice, float volume) = 0;
   virtual void Stop(Voice voice) = 0;
+
+  /// Holds every voice where it is, while the application is in the background.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace engine
