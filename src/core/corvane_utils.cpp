@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/device/device_info.h"
 #include "engine/device/log.h"
+#include "engine/scene/world.h"
 
 namespace CorvaneUtils {
 
@@ -32,6 +34,12 @@ int RoundToNearestTen(int number) {
 int RoundToUpwardsHundered(int number) {
   const int remainder = number % 100;
   return remainder == 0 ? number : number - remainder + 100;
+}
+
+int NetworkTypeConnection() {
+  const auto reachability = engine::Device<engine::DeviceInfo>().InternetReachability();
+  if (reachability == engine::Reachability::None) return -1;
+  return reachability == engine::Reachability::CarrierData ? 1 : 0;
 }
 
 std::u16string ShortenString(std::u16string_view input, int length) {

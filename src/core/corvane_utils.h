@@ -59,6 +59,9 @@ int RoundToNearestTen(int number);
 /// The next multiple of 100, unless `number` is one. A negative number is cut toward zero first.
 int RoundToUpwardsHundered(int number);
 
+/// 1 through a carrier's data network, 0 through a local one, -1 when out of reach.
+int NetworkTypeConnection();
+
 /// The first `length` 16-bit units of `input`, or all of a shorter one. Throws for a negative
 /// length.
 std::u16string ShortenString(std::u16string_view input, int length);

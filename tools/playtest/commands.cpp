@@ -69,7 +69,7 @@ void Move(Driver& driver, Arguments& arguments, Json&) {
 
 void Ui(Driver& driver, Arguments&, Json& answer) {
   Json& list = answer["ui"] = Json::array();
-  for (const engine::VisibleUi& item : driver.Ui()) {
+  for (const engine::UiEntry& item : driver.Ui()) {
     const glm::ivec2 corner = glm::round(item.rect.min);
     const glm::ivec2 size = glm::round(item.rect.Size());
     list.push_back({{"name", item.name},

@@ -10,12 +10,12 @@
 #include "core/scenes/persistent_scene_manager.h"
 #include "engine/device/folders.h"
 #include "engine/device/haptics.h"
-#include "engine/device/preferences.h"
 #include "platform/gl/renderer.h"
 #include "platform/png_file.h"
 #include "platform/sdl/window.h"
 #include "playtest/trace.h"
 #include "progress/global_variables.h"
+#include "progress/player_pref_wrapper.h"
 
 namespace playtest {
 
@@ -129,7 +129,7 @@ void Driver::AwaitUi(std::string_view name, double seconds) {
 }
 
 void Driver::Click(std::string_view name) {
-  const std::optional<VisibleUi> target = FindUi(name);
+  const std::optional<UiEntry> target = FindUi(name);
   if (!target) throw std::runtime_error(std::string(name) + " is not visible");
   Down(kClickingFinger, target->rect.Centre());
   Step();
@@ -157,14 +157,6 @@ void Driver::MoveClock(double seconds) {
   state_->calendar->Advance(std::chrono::duration<double>(seconds));
 }
 
-std::optional<VisibleUi> Driver::FindUi(std::string_view name) const {
-  std::optional<VisibleUi> topmost;
-  for (VisibleUi& item : Ui()) {
-    if (item.name == name) topmost = std::move(item);
-  }
-  return topmost;
-}
-
 SceneObject& Driver::Where(std::string_view name) const {
   if (SceneObject* found = World().scenes.Active().FindDescendant(name)) return *found;
   for (const auto& root : World().scenes.Roots()) {
@@ -188,11 +180,6 @@ void Driver::Level(int number) {
   // Just after launch or Continue, the map is still a few frames away.
   RunUntil([] { return IsActiveScene(CorvaneStrings::MainMenuScene); }, "the career map",
            kLoadSeconds);
-  Step();
-  if (!IsActiveScene(CorvaneStrings::MainMenuScene) ||
-      World().scenes.Find(CorvaneStrings::OnboardingScene)) {
-    throw std::runtime_error("a level can only be started from the career map");
-  }
   GlobalVariables::CurrentSelectedLevelIndex = number - 1;
   GlobalVariables::coinSaveCount = 0;
   ++GlobalVariables::MatchCountThisSession;

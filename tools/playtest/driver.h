@@ -68,9 +68,11 @@ class Driver {
   void Resume() const;
   void MoveClock(double seconds);
 
-  std::vector<engine::VisibleUi> Ui() const { return engine::ListVisibleUi(); }
+  std::vector<engine::UiEntry> Ui() const { return engine::ListVisibleUi(); }
   /// The topmost visible object of that name.
-  std::optional<engine::VisibleUi> FindUi(std::string_view name) const;
+  std::optional<engine::UiEntry> FindUi(std::string_view name) const {
+    return engine::FindVisibleUi(name);
+  }
   /// A scene object, shown or hidden; those of the active scene come first.
   engine::SceneObject& Where(std::string_view name) const;
 

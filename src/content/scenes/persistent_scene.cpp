@@ -6,6 +6,7 @@
 #include "core/pool_handler.h"
 #include "core/presentation/dont_destroy_canvas.h"
 #include "core/presentation/global_frame_rate.h"
+#include "core/presentation/global_light_settings.h"
 #include "core/scenes/persistent_scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "screens/menu/settings_ui.h"
@@ -23,6 +24,7 @@ void AddCoreServices(SceneObject& scene) {
   scene.AddChild("AudioController").Add<OvroAudioController>();
   scene.AddChild("MinimiseTimer").Add<P2::MinimiseTimer>();
   scene.AddChild("FrameRate").Add<P2::GlobalFrameRate>();
+  scene.AddChild("LightSettings").Add<P2::GlobalLightSettings>();
 }
 
 void AddScreens(SceneObject& scene, const GameOptions& options) {
