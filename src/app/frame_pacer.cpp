@@ -24,8 +24,8 @@ int FramePacer::FramesDue(Clock::time_point now) {
 }
 
 FramePacer::Clock::time_point FramePacer::NextPicture(int picturesPerSecond) const {
-  const int framesPerPicture =
-      std::clamp(engine::kFramesPerSecond / std::max(picturesPerSecond, 1), 1, kMostFramesPerPicture);
+  const int framesPerPicture = std::clamp(engine::kFramesPerSecond / std::max(picturesPerSecond, 1),
+                                          1, kMostFramesPerPicture);
   return nextFrame_ + (framesPerPicture - 1) * kFrame;
 }
 

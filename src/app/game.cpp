@@ -15,9 +15,7 @@ namespace app {
 using namespace engine;
 
 Game::Game(const LaunchOptions& options, Log::Sink logAlsoTo)
-    : options_(options),
-      lock_(options.dataFolder),
-      log_(options.dataFolder, std::move(logAlsoTo)) {
+    : options_(options), lock_(options.dataFolder), log_(options.dataFolder, std::move(logAlsoTo)) {
   const Folders folders{platform::AssetFolder(), options.dataFolder};
   platform::CheckAssets(folders.assets);
   devices.Install<Folders>(std::make_shared<Folders>(folders));
@@ -25,7 +23,8 @@ Game::Game(const LaunchOptions& options, Log::Sink logAlsoTo)
 }
 
 World& Game::Launch() {
-  world_ = std::make_unique<World>(devices, options_.seed ? *options_.seed : std::random_device{}());
+  world_ =
+      std::make_unique<World>(devices, options_.seed ? *options_.seed : std::random_device{}());
   world_->input.windowSize = options_.windowSize;
   content::StartGame(world_->scenes, options_.game);
   return *world_;

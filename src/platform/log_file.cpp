@@ -26,7 +26,7 @@ LogFile::LogFile(const std::filesystem::path& dataFolder, engine::Log::Sink also
   terminal->set_pattern("error: %v");
 
   auto logger = std::make_shared<spdlog::logger>("pavonix", terminal);
-  logger->flush_on(spdlog::level::warn);
+  logger->flush_on(spdlog::level::info);
   // On a full disk every line would otherwise bring a complaint.
   logger->set_error_handler([](const std::string&) {});
   try {

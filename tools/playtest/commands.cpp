@@ -96,7 +96,8 @@ void Publish(Driver& driver, Arguments& arguments, Json&) {
 using Command = void (*)(Driver&, Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
-    {"wait", [](Driver& d, Arguments& a, Json&) { d.Wait(NotNegative(a.Take<double>("SECONDS"))); }},
+    {"wait",
+     [](Driver& d, Arguments& a, Json&) { d.Wait(NotNegative(a.Take<double>("SECONDS"))); }},
     {"await", Await},
     {"down", Down},
     {"move", Move},

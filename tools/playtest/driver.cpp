@@ -84,7 +84,8 @@ Driver::Driver(const Options& options) : state_(std::make_unique<State>(options)
   });
   state_->game.Launch();
   if (options.skipTutorial) {
-    PlayerPrefWrapper::SetPlayerPrefsBool(PlayerPrefWrapper::PlayerPrefKeys::OnboardingStatus, true);
+    PlayerPrefWrapper::SetPlayerPrefsBool(PlayerPrefWrapper::PlayerPrefKeys::OnboardingStatus,
+                                          true);
   }
 }
 

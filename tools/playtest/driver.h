@@ -31,7 +31,8 @@ struct Options {
 /// made and quits when destroyed; one exists at a time. The calendar follows game time, and goes on
 /// at the next launch from where this one left it.
 ///
-/// Whatever cannot be done throws std::runtime_error. Positions are window pixels from the top left.
+/// Whatever cannot be done throws std::runtime_error. Positions are window pixels from the top
+/// left.
 class Driver {
  public:
   static constexpr float kPatienceSeconds = 60;
@@ -55,8 +56,12 @@ class Driver {
   void AwaitUi(std::string_view name, double seconds = kPatienceSeconds);
 
   /// Fingers and keys take effect in the next frame.
-  void Down(int finger, engine::Vec2 position) const { World().input.PointerDown(finger, position); }
-  void Move(int finger, engine::Vec2 position) const { World().input.PointerMove(finger, position); }
+  void Down(int finger, engine::Vec2 position) const {
+    World().input.PointerDown(finger, position);
+  }
+  void Move(int finger, engine::Vec2 position) const {
+    World().input.PointerMove(finger, position);
+  }
   void Up(int finger) const { World().input.PointerUp(finger); }
   /// A frame with a finger on the middle of a visible object, and one with it lifted. Whatever lies
   /// on top there gets the click.
@@ -80,7 +85,8 @@ class Driver {
   engine::Image Capture();
   void Shot(const std::filesystem::path& pngFile);
 
-  /// From the career map, starts level 1 to 50 without spending energy, and runs to its first frame.
+  /// From the career map, starts level 1 to 50 without spending energy, and runs to its first
+  /// frame.
   void Level(int number);
   void Publish(EventID event, const Payload& payload = {}) const;
 
