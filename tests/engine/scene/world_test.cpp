@@ -62,8 +62,8 @@ TEST_F(Lifecycle, AWholeBatchIsCreatedThenEnabledBeforeAnyFirstFrame) {
   EXPECT_THAT(Taken(),
               ElementsAre("a first", "b first", "a frame", "b frame", "a after", "b after"));
   Relaunch();
-  EXPECT_THAT(Taken(), ElementsAre("a quit", "b quit", "a disable", "b disable", "a destroy",
-                                   "b destroy"));
+  EXPECT_THAT(Taken(),
+              ElementsAre("a quit", "b quit", "a disable", "b disable", "a destroy", "b destroy"));
 }
 
 TEST_F(Lifecycle, AFrameRunsItsPhasesInOrder) {
