@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPerson = 8;
 constexpr float kRunupLength = 8.09f;
-constexpr float kLine = -0.12f;  ///< Of his body, to the left of the ball's.
+constexpr float kLine = -0.22f;  ///< Of his body, to the left of the ball's.
 constexpr float kTakeOffTime = 1.12f;
 constexpr float kReleaseTime = 1.7f;
 constexpr Gait kApproach{.speed = 4.6f, .period = 0.5f, .contact = 0.3f, .effort = 0.75f};
@@ -76,7 +76,7 @@ std::vector<KeyPose> DeliveryStride() {
         .leftHand = Arm(-0.14f, -0.1f, 0.4f),
         .rightHand = Arm(0.05f, 0.03f, -0.64f)}},
       {1.65f,
-       {.hips = {0, 0.87f, -0.36f},
+       {.hips = {0, 0.85f, -0.4f},
         .pelvis = {.turn = 16, .bow = 4},
         .chest = {.turn = 28, .bow = 3, .tilt = -12},
         .head = {.tilt = -8},
@@ -86,14 +86,14 @@ std::vector<KeyPose> DeliveryStride() {
         .rightHand = Arm(0.04f, 0.52f, -0.42f)}},
       // Over a braced front leg, with the arm brushing his ear.
       {kReleaseTime,
-       {.hips = {0, 0.92f, -0.2f},
+       {.hips = {0, 0.89f, -0.26f},
         .pelvis = {.bow = 12, .tilt = -5},
-        .chest = {.turn = -4, .bow = 20, .tilt = -18},
+        .chest = {.turn = -4, .bow = 25, .tilt = -18},
         .head = {.bow = 8, .tilt = -12},
         .leftFoot = {.at = frontFoot, .turn = 8},
         .rightFoot = {.at = {0.12f, 0.05f, -0.92f}, .turn = 10, .heel = 82},
         .leftHand = Arm(-0.1f, -0.34f, -0.02f),
-        .rightHand = Arm(0.06f, 0.68f, 0.05f)}},
+        .rightHand = Arm(0.14f, 0.68f, 0.03f)}},
       {1.78f,
        {.hips = {-0.05f, 0.92f, 0.12f},
         .pelvis = {.turn = -18, .bow = 28},

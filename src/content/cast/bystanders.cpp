@@ -48,12 +48,12 @@ CastMember AddBystander(SceneObject& root, const Outfit& outfit, SharedStateMach
 /// Hands behind his back, he stoops to check the front foot and then follows the ball.
 std::vector<KeyPose> UmpiresRoutine() {
   const auto stooped = [](float bow, Facing head) {
-    const Pose body{.hips = {0, 0.96f - 0.002f * bow, -0.004f * bow},
+    const Pose body{.hips = {0, 0.973f - 0.0008f * bow, -0.003f * bow},
                     .pelvis = {.bow = 0.6f * bow},
                     .chest = {.bow = bow},
                     .head = head};
     return WithHands(WithFeet(body, {.at = {0.19f, 0, 0}, .turn = 14}),
-                     {.at = {-0.1f, -0.45f, -0.19f}, .from = Hand::From::Chest, .elbowOut = 60});
+                     {.at = {-0.1f, -0.45f, -0.19f}, .from = Hand::From::Chest, .elbowOut = 40});
   };
   return {{0, stooped(0, {})},
           {0.9f, stooped(14, {.turn = -15})},
@@ -71,7 +71,7 @@ std::vector<KeyPose> NonStrikersRoutine() {
   glancing.chest.turn = -35;
   glancing.head.turn = -100;
   Pose alert = waiting;
-  alert.hips.y = 0.94f;
+  alert.hips.y = 0.965f;
   alert.chest.bow = 14;
   alert.rightHand.at = {0.1f, -0.42f, 0.25f};
 

@@ -73,7 +73,7 @@ AnimationClip Applauds() {
 
 }  // namespace
 
-Pose Standing() { return WithFeet({.hips = {0, 0.96f, 0}}, kStandingFoot); }
+Pose Standing() { return WithFeet({.hips = {0, 0.972f, 0}}, kStandingFoot); }
 
 void AppendGettingUp(std::vector<KeyPose>& keys, const Pose& upright) {
   const float start = keys.back().time;

@@ -14,7 +14,7 @@ constexpr Foot kReadyFoot{.at = {0.27f, 0, 0}, .turn = 14};
 
 Pose Ready() {
   return WithHands(
-      WithFeet({.hips = {0, 0.83f, -0.13f}, .pelvis = {.bow = 24}, .chest = {.bow = 36}},
+      WithFeet({.hips = {0, 0.86f, -0.13f}, .pelvis = {.bow = 24}, .chest = {.bow = 36}},
                kReadyFoot),
       Arm(0.04f, -0.42f, 0.24f));
 }
@@ -36,8 +36,8 @@ SharedClip ReadyClip() {
     return pose;
   };
   const auto clapping = [](float apart) {
-    return WithHands(WithFeet({.hips = {0, 0.93f, -0.03f}, .chest = {.bow = 8}}, kReadyFoot),
-                     Arm(apart - 0.16f, -0.24f, 0.3f));
+    return WithHands(WithFeet({.hips = {0, 0.955f, -0.02f}, .chest = {.bow = 8}}, kReadyFoot),
+                     Arm(apart - 0.16f, -0.22f, 0.32f, 25));
   };
   return Share(BakeClip("Ready",
                         {{0, Ready()},
@@ -65,24 +65,24 @@ SharedClip RunClip() {
 
 /// Full length along the grass.
 SharedClip LowDiveClip() {
-  const Pose launch{.hips = {0, 0.62f, 0},
+  const Pose launch{.hips = {0, 0.72f, 0},
                     .pelvis = {.bow = 55},
                     .chest = {.bow = 72},
                     .head = {.bow = 30},
-                    .leftFoot = {.at = {-0.13f, 0, -0.35f}, .heel = 40},
-                    .rightFoot = {.at = {0.13f, 0.1f, -0.85f}, .heel = 75}};
+                    .leftFoot = {.at = {-0.13f, 0, -0.5f}, .heel = 40},
+                    .rightFoot = {.at = {0.13f, 0.2f, -0.95f}, .heel = 75}};
   const auto prone = [](float z, float height, float feetHeight) {
     const Pose body{
         .hips = {0, height, z}, .pelvis = {.bow = 86}, .chest = {.bow = 74}, .head = {.bow = 25}};
-    return Cupping(WithFeet(body, {.at = {0.16f, feetHeight, z - 1.08f}, .heel = 95}),
+    return Cupping(WithFeet(body, {.at = {0.16f, feetHeight, z - 1.17f}, .heel = 95}),
                    {0, 0.1f + height * 0.25f, z + 0.92f}, 40);
   };
   Pose showing = prone(0.42f, 0.14f, 0.02f);
   showing.chest.bow = 58;
   showing.leftHand = {.at = {-0.3f, 0.06f, 0.95f}, .palmUp = -80};
   showing.rightHand = Arm(0.1f, 0.2f, 0.42f);
-  std::vector<KeyPose> keys{{0, Cupping(launch, {0, 0.3f, 0.78f}, 50)},
-                            {0.16f, prone(0.2f, 0.38f, 0.12f)},
+  std::vector<KeyPose> keys{{0, Cupping(launch, {0, 0.42f, 0.78f}, 50)},
+                            {0.16f, prone(0.24f, 0.45f, 0.15f)},
                             {0.32f, prone(0.36f, 0.13f, 0.2f)},
                             {0.5f, prone(0.42f, 0.13f, 0.06f)},
                             {0.8f, showing}};

@@ -55,7 +55,7 @@ std::vector<KeyPose> StridingTake(float reach, const Height& height) {
         .rightFoot = {.at = standing.rightFoot.at + kUp * leap, .turn = 12, .heel = 120 * leap}};
   };
   const float gathered = std::min(height.hips, 0.84f) - 0.05f * reach;
-  const Vec3 chest{-0.08f * reach, std::min(height.gloves.y + 0.08f, 1.1f), 0.28f};
+  const Vec3 chest{-0.08f * reach, std::min(height.gloves.y + 0.08f, 1.05f), 0.34f};
   const float bow = std::max(height.bow, 20.0f);
 
   Pose drawing = astride(0.08f, 0.91f, 10, 0);
@@ -106,7 +106,7 @@ Pose KeeperStance(float depth) {
       {0, Lerp(0.56f, 0.24f, depth), 0.38f}, 75);
 }
 
-Pose KeeperHoldingBall() { return Cupping(Standing(), {0, 1.14f, 0.3f}, 30); }
+Pose KeeperHoldingBall() { return Cupping(Standing(), {0, 1.08f, 0.33f}, 30); }
 
 std::vector<BlendPoint> KeeperTakes(int side, int height) {
   const auto takeAt = side == kDivingBand ? DivingTake : StridingTake;

@@ -33,7 +33,8 @@ AnimationTrack TumbleTrack(const SceneObject& piece, const Tumble& tumble) {
   for (int key = 0; key <= kKeys; ++key) {
     const float left = 1 - Clamp01(static_cast<float>(key) * kStep / tumble.seconds);
     const float done = 1 - left * left;
-    const Quat rotation = FromEuler(tumble.spin * done);
+    // It slews round at once, so that its somersaults are not seen edge-on from down the pitch.
+    const Quat rotation = FromEuler(tumble.spin * Vec3(done, Clamp01(8 * done), done));
     const Vec3 upright = rotation * kUp;
     const float lowest = Lerp(kStumpRadius, tumble.halfSize, std::abs(upright.y) * left);
     if (height < lowest) {

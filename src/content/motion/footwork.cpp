@@ -19,7 +19,7 @@ constexpr float kToesOut = 7;
 Pose Astride(Pose carriage, const Foot& left, const Foot& right, float facing) {
   const Vec3 apart = RotationOf({.turn = -facing}) * (left.at - right.at);
   const float leftAhead = apart.z;
-  carriage.hips.y -= 0.11f * (apart.x * apart.x + apart.z * apart.z);
+  carriage.hips.y -= 0.085f * (apart.x * apart.x + apart.z * apart.z);
   carriage.pelvis.turn += 8 * leftAhead;
   carriage.chest.turn -= 8 * leftAhead;
   for (auto [hand, swing] :
@@ -65,7 +65,7 @@ void AppendSteps(std::vector<KeyPose>& keys, const Pose& carriage, const std::ve
 Pose Breathing(Pose pose, float phase, float sway) {
   const float shift = std::sin(kTurn * phase);
   const float breath = std::sin(2 * kTurn * phase + 1);
-  pose.hips += Vec3(sway * shift, -0.006f * (1 + breath), 0.4f * sway * std::cos(kTurn * phase));
+  pose.hips += Vec3(sway * shift, -0.003f * (1 + breath), 0.4f * sway * std::cos(kTurn * phase));
   pose.pelvis.tilt += 70 * sway * shift;
   pose.chest.tilt -= 70 * sway * shift;
   pose.chest.turn += 90 * sway * std::sin(kTurn * phase + 2);

@@ -68,9 +68,10 @@ Foot RightFoot(const Gait& gait, float phase) {
 Hand RightHand(const Gait& gait, float swing) {
   const float upper = glm::radians(-8 + swing * glm::mix(25.0f, 55.0f, gait.effort));
   const float fore = upper + glm::radians(88 + 20 * swing);
-  return {.at = {-0.02f - 0.08f * swing, -0.30f * std::cos(upper) - 0.27f * std::cos(fore),
+  return {.at = {0.04f - 0.07f * swing, -0.30f * std::cos(upper) - 0.27f * std::cos(fore),
                  0.30f * std::sin(upper) + 0.27f * std::sin(fore)},
-          .from = Hand::From::Chest};
+          .from = Hand::From::Chest,
+          .elbowOut = 14};
 }
 
 }  // namespace
@@ -80,9 +81,9 @@ Pose RunningPose(const Gait& gait, float time) {
   const float sinceMidContact = kTurn * (phase - gait.contact / 2);
   // The left leg, and with it the right arm, is furthest forward shortly before that foot lands.
   const float swing = std::cos(kTurn * (phase + 0.17f));
-  const float lean = glm::mix(6.0f, 17.0f, gait.effort);
+  const float lean = glm::mix(6.0f, 21.0f, gait.effort);
   return {.hips = {-0.012f * std::cos(sinceMidContact),
-                   0.935f - 0.035f * std::cos(2 * sinceMidContact), 0},
+                   0.945f - 0.03f * std::cos(2 * sinceMidContact), 0},
           .pelvis = {.turn = 8 * swing, .bow = lean * 0.7f},
           .chest = {.turn = -14 * swing, .bow = lean},
           .head = {.bow = 3},

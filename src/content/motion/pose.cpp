@@ -64,8 +64,8 @@ Pose WithFeet(Pose pose, const Foot& right) {
 
 Pose Cupping(Pose pose, Vec3 place, float palmUp) {
   const Vec3 aside = RotationOf(pose.chest) * Vec3(0.075f, 0, 0);
-  pose.leftHand = {.at = place - aside, .palmUp = palmUp};
-  pose.rightHand = {.at = place + aside, .palmUp = palmUp};
+  pose.leftHand = {.at = place - aside, .elbowOut = 28, .palmUp = palmUp};
+  pose.rightHand = {.at = place + aside, .elbowOut = 28, .palmUp = palmUp};
   return pose;
 }
 

@@ -48,7 +48,7 @@ inline Hand Arm(float x, float y, float z, float elbowOut = 0) {
 
 /// As it comes, a man standing at ease.
 struct Pose {
-  engine::Vec3 hips{0, 0.97f, 0};
+  engine::Vec3 hips{0, 0.978f, 0};
   Facing pelvis;
   Facing chest;
   Facing head;

@@ -35,6 +35,7 @@ constexpr Side kRightSide{1,
 constexpr float kFullShrug = 22;  ///< Degrees that a collar lifts under an arm held straight up.
 constexpr float kForearmRoll = 0.4f;  ///< The forearm's share in the roll of the palm.
 constexpr float kKneeFollowsToes = 0.8f;
+constexpr float kKneeRadius = 0.06f;
 
 float LengthUpTo(Bone bone) { return glm::length(InfoOf(bone).offset); }
 
@@ -98,13 +99,20 @@ void SolveArm(SolvedPose& solved, const Side& side, const Hand& hand) {
 
 void SolveLeg(SolvedPose& solved, const Side& side, const Foot& foot, float pelvisTurn) {
   const Quat pelvis = solved.RotationOf(Bone::Hips);
-  const Vec3 reach = foot.at + AnkleOffset(foot) - JointOf(solved, side.thigh);
+  const Vec3 hip = JointOf(solved, side.thigh);
+  const Vec3 reach = foot.at + AnkleOffset(foot) - hip;
   const float swivel = (foot.turn - pelvisTurn) * kKneeFollowsToes + foot.kneeOut * side.outward;
-  const Vec3 knee = AboutAxis(-glm::normalize(reach), swivel) *
-                    FromToRotation(pelvis * Vec3(0, -1, 0), reach) * pelvis * Vec3(0, 0, 1);
+  const Vec3 ahead = FromToRotation(pelvis * -kUp, reach) * pelvis * kForward;
+
+  // A knee that would sink into the ground slides outward along it.
+  BentLimb leg;
+  for (float splay = 0; splay <= 90; splay += 2) {
+    const Vec3 knee = AboutAxis(-glm::normalize(reach), swivel + splay * side.outward) * ahead;
+    leg = BendLimb(LengthUpTo(side.shin), LengthUpTo(side.foot), reach, knee);
+    if (hip.y + leg.upper.y * LengthUpTo(side.shin) >= kKneeRadius) break;
+  }
 
   // A knee bends the opposite way to an elbow.
-  const BentLimb leg = BendLimb(LengthUpTo(side.shin), LengthUpTo(side.foot), reach, knee);
   Place(solved, side.thigh, BoneRotation(leg.upper, -leg.hinge));
   Place(solved, side.shin, BoneRotation(leg.lower, -leg.hinge));
   Place(solved, side.foot, RotationOf({.turn = foot.turn, .bow = foot.heel}));
