@@ -24,7 +24,7 @@ std::string SlotText(int outcome) {
 
 const char* BowlerName(int bowlerClass) {
   switch (bowlerClass) {
-    case DifficultyManager::LeggSpin:
+    case DifficultyManager::LegSpin:
       return "Leg Spinner";
     case DifficultyManager::OffSpin:
       return "Off Spinner";

@@ -1,0 +1,115 @@
+#include "content/screens/batting_controls.h"
+
+#include <utility>
+
+#include "content/theme/widgets.h"
+
+namespace content {
+
+using namespace engine;
+using namespace Corvane;
+
+namespace {
+
+constexpr Vec2 kMovementPadSize{300};
+constexpr Vec2 kKnobSize{132};
+constexpr Vec2 kTapButtonSize{240};
+
+// The pad rests far enough from the window's edges for every swipe to stay inside them.
+constexpr Vec2 kShotRest{-340, 250};
+constexpr Vec2 kShotAreaSize{860, 700};
+constexpr float kMarkerSide = 168;
+
+struct ShotMarker {
+  const char* name;
+  const char* label;
+  /// From the pad's rest place. Every point of a marker picks its shot, whichever shape the last
+  /// press left the pad in.
+  Vec2 position;
+  /// The way to drag, anticlockwise from the right.
+  float dragDegrees;
+  Colour colour;
+};
+
+constexpr ShotMarker kPull{"PullShot", "PULL", {-196, 0}, 0, Palette::kBlue};
+constexpr ShotMarker kCut{"CutShot", "CUT", {196, 0}, 180, Palette::kBlue};
+// A press exactly above the rest place gets no backlift, so the marker's middle is a little off it.
+constexpr ShotMarker kDrive{"DriveShot", "DRIVE", {3, 196}, -90, Palette::kGrass};
+
+CanvasGroup& AddShotMarker(SceneObject& root, const ShotMarker& marker) {
+  const BoxLook disc{Mix(marker.colour, kWhite, 0.15F), marker.colour.Shaded(0.7F), kMarkerSide / 2,
+                     6, kWhite};
+  const Place place{kShotRest + marker.position, Vec2{kMarkerSide}, Anchor::kBottomRight};
+  SceneObject& button = AddBox(root, marker.name, place, disc).Object();
+  AddLabel(button, "Label", {{0, 26}, {128, 50}}, Text::Heading(38), marker.label);
+  AddSprite(button, "Arrow", {{0, -30}, Vec2{66}}, "icons/arrow")
+      .Object()
+      .SetLocalEuler({0, 0, marker.dragDegrees});
+  return button.Add<CanvasGroup>();
+}
+
+UiRect& AddKnob(SceneObject& pad) {
+  return RectOf(AddSprite(pad, "Handle", {{}, kKnobSize}, "hud/joystick_knob").Object());
+}
+
+UiImage& AddTapButton(SceneObject& root, std::string name, Vec2 position, Sprite sprite,
+                      std::function<void()> onClick) {
+  UiImage& image = AddSprite(root, std::move(name), {position, kTapButtonSize, Anchor::kBottomRight},
+                             std::move(sprite));
+  auto& button = image.Object().Add<Button>();
+  button.clicksOnPress = true;
+  button.onClick = std::move(onClick);
+  return image;
+}
+
+}  // namespace
+
+FixedJoystick& AddMovementJoystick(SceneObject& panel, const JoystickRelay& relay) {
+  const Place place{kMovementJoystickPosition, kMovementPadSize, Anchor::kBottomLeft};
+  SceneObject& pad =
+      AddSprite(panel, "FixedJoystick_PlayerMovement", place, "hud/joystick_base").Object();
+  auto& joystick = pad.Add<FixedJoystick>();
+  joystick.pad = RectOf(pad);
+  joystick.handle = AddKnob(pad);
+  joystick.handleRange = 0.6F;
+  joystick.deadZone = 0.05F;
+  joystick.followsArrowKeys = true;
+  joystick.onPress = [&relay] { relay.MovementPointerDown(); };
+  joystick.onRelease = [&relay] { relay.MovementPointerUp(); };
+  return joystick;
+}
+
+ShotControls AddShotControls(SceneObject& panel, const JoystickRelay& relay) {
+  SceneObject& root = AddStretchedRect(panel, "RightJoystickObjects").Object();
+  SceneObject& area =
+      AddGroup(root, "FloatingJoystick_BattingInput",
+               {kShotAreaSize * Vec2{-0.5F, 0.5F}, kShotAreaSize, Anchor::kBottomRight});
+  SceneObject& pad = AddGroup(area, "Pad", {kShotRest, Vec2{400}, Anchor::kBottomRight});
+
+  auto& joystick = area.Add<P2::ShotJoystick>();
+  joystick.pad = RectOf(pad);
+  joystick.handle = AddKnob(pad);
+  joystick.onPress = [&relay] { relay.ShotPointerDown(); };
+  joystick.onRelease = [&relay] { relay.ShotPointerUp(); };
+  UiRect& swipeReference = AddRect(pad, "AngleReference", {}, {});
+  // The oval is the knob's reach.
+  pad.Add<UiImage>("hud/shot_pad").fit = SpriteLook::Fit::Stretch;
+
+  return {root,
+          joystick,
+          swipeReference,
+          AddShotMarker(root, kPull),
+          AddShotMarker(root, kCut),
+          AddShotMarker(root, kDrive)};
+}
+
+TapButtons AddTapButtons(SceneObject& panel, const P1::JoystickDecider& decider) {
+  SceneObject& root = AddStretchedRect(panel, "TapButtons").Object();
+  return {root,
+          AddTapButton(root, "OnLeftButtonClick", kLeftTapPosition, "hud/tap_left",
+                       [&decider] { decider.OnLeftButtonClick(); }),
+          AddTapButton(root, "OnRightButtonClick", kRightTapPosition, "hud/tap_right",
+                       [&decider] { decider.OnRightButtonClick(); })};
+}
+
+}  // namespace content

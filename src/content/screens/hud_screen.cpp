@@ -1,0 +1,170 @@
+#include <string>
+
+#include "content/screens/batting_controls.h"
+#include "content/screens/match_screens.h"
+#include "content/theme/widgets.h"
+#include "engine/ui/ui_tweens.h"
+#include "match/batting/joystick_visibility.h"
+#include "screens/hud/mini_field_setup_ui.h"
+#include "screens/hud/outcome_display.h"
+#include "screens/hud/scoreboard_display.h"
+#include "screens/hud/tween_cue.h"
+
+namespace content {
+
+using namespace engine;
+using namespace Corvane;
+using namespace Corvane::P2;
+
+namespace {
+
+// The cards keep to the top corners: the batsman and the pitch fill the middle of the window.
+constexpr float kMargin = 28;
+constexpr float kCardRadius = 28;
+constexpr Vec2 kScoreCardSize{500, 262};
+constexpr Vec2 kChaseCardSize{500, 262};
+
+constexpr Vec2 kFieldMapSize{256, 168};
+/// The dots' origin lies below the middle of the map's picture.
+constexpr Vec2 kFieldMapOrigin{0, -10};
+constexpr float kFieldMapScale = 1.14F;
+
+constexpr Vec2 kOutcomeSize{440};
+constexpr Vec2 kOutcomeRest{kMargin + 80, -kMargin - kScoreCardSize.y - 92};
+constexpr float kOutcomeRestScale = 0.34F;
+
+UiText& AddBatsmanLine(SceneObject& card, const std::string& name, const char* caption, float x,
+                       Colour colour) {
+  SceneObject& well = AddWell(card, name, {{x, -8}, {224, 56}}, 16);
+  AddLabel(well, "Caption", {{-38, 0}, {120, 40}}, Text::Left(Text::Caption(26)), caption);
+  return AddLabel(well, name + "Runs", {{56, 0}, {84, 50}}, Text::Right(Text::Heading(36, colour)));
+}
+
+void AddBallStrip(SceneObject& card, ScoreboardDisplay& board) {
+  constexpr Vec2 kSlotSize{62};
+  constexpr float kSlotPitch = 79;
+  const BoxLook empty{Palette::kNavyDeep, Palette::kNavyDeep, kSlotSize.x / 2, 3, Palette::kEdge};
+  const BoxLook bowled{kWhite, Palette::kMutedText, kSlotSize.x / 2, 3, kWhite};
+  TextStyle figure = Text::Heading(36, Palette::kNavy);
+  figure.shadowDrop = 0;
+
+  for (int i = 0; i < ScoreTracker::ballsPerOver; ++i) {
+    const std::string name = "OverBall" + std::to_string(i + 1);
+    const float x = (static_cast<float>(i) - 2.5F) * kSlotPitch;
+    SceneObject& slot = AddGroup(card, name, {{x, -82}, kSlotSize});
+    board.yetToBowlBalls[i] = AddBox(slot, "YetToBowl", {{}, kSlotSize}, empty).Object();
+    board.bowledBalls[i] = AddBox(slot, "Bowled", {{}, kSlotSize}, bowled).Object();
+    board.runsPerBall[i] = AddLabel(slot, name + "Text", {{}, kSlotSize}, figure);
+  }
+}
+
+void AddScoreCard(SceneObject& hud, ScoreboardDisplay& board) {
+  const Vec2 position = (kScoreCardSize / 2.0F + kMargin) * Vec2{1, -1};
+  SceneObject& card =
+      AddCard(hud, "Scoreboard", {position, kScoreCardSize, Anchor::kTopLeft}, kCardRadius);
+  board.currentScore =
+      AddLabel(card, "CurrentScore", {{-92, 74}, {272, 76}}, Text::Left(Text::Heading(58)));
+  board.currentRunRate =
+      AddLabel(card, "BallsFaced", {{142, 70}, {176, 40}}, Text::Right(Text::Caption(24)));
+  board.youRuns = AddBatsmanLine(card, "You", "YOU", -117, Palette::kGold);
+  board.player2Runs = AddBatsmanLine(card, "Partner", "PARTNER", 117, Palette::kText);
+  AddBallStrip(card, board);
+}
+
+void AddFieldMap(SceneObject& card) {
+  SceneObject& map = AddSprite(card, "FieldMap", {{88, 24}, kFieldMapSize}, "hud/field").Object();
+  map.SetLocalScale(Vec3{kFieldMapScale});
+  SceneObject& origin = AddGroup(map, "Fielders", {kFieldMapOrigin, {}});
+  const BoxLook dot{Palette::kGold, Palette::kGold, 8, 2, Palette::kNavy};
+  for (Ref<UiRect>& fielder : map.Add<MiniFieldSetupUi>().fielders) {
+    fielder = RectOf(AddBox(origin, "FielderDot", {{}, Vec2{16}}, dot).Object());
+  }
+}
+
+/// It has nothing to say until the first delivery, so that is when it slides in.
+void AddChaseCard(SceneObject& hud, ScoreboardDisplay& board) {
+  const Vec2 position = -(kChaseCardSize / 2.0F + kMargin);
+  const Vec2 offScreen{kChaseCardSize.x, position.y};
+  SceneObject& card =
+      AddCard(hud, "Chase", {offScreen, kChaseCardSize, Anchor::kTopRight}, kCardRadius);
+  card.Add<TweenCue>(EventID::EVENT_BOTH_READY_DELIVERY,
+                     TweenAnchoredX(RectOf(card), position.x, 0.4F).WithDelay(0.2F));
+
+  const auto addFigure = [&card](const std::string& name, float y, const char* caption, Colour ink) {
+    SceneObject& well = AddWell(card, name, {{-152, y}, {162, 110}}, 18);
+    AddLabel(well, "Caption", {{0, 32}, {146, 32}}, Text::Caption(23), caption);
+    return &AddLabel(well, name + "Text", {{0, -16}, {146, 72}}, Text::Heading(58, ink));
+  };
+  board.runsNeeded = addFigure("RunsNeeded", 59, "RUNS TO WIN", Palette::kGold);
+  board.ballsLeft = addFigure("BallsLeft", -59, "BALLS LEFT", Palette::kText);
+  AddFieldMap(card);
+  board.bowlerType = AddLabel(card, "BowlerType", {{88, -96}, {280, 44}}, Text::Body(30));
+}
+
+/// Pops up large, then retires to under the scoreboard.
+Tween OutcomeEntrance(UiRect& rect) {
+  constexpr float kRetiresAt = 1.5F;
+  constexpr float kRetiring = 0.4F;
+  SceneObject& image = rect.Object();
+  image.SetLocalScale(Vec3{0.2F});
+  return Tween::Sequence(rect)
+      .At(0, TweenScale(image, Vec3{1}, 0.35F).WithEase(Ease::OutBack))
+      .At(kRetiresAt, TweenScale(image, Vec3{kOutcomeRestScale}, kRetiring))
+      .At(kRetiresAt, TweenField(rect, &UiRect::anchorMin, Anchor::kTopLeft, kRetiring))
+      .At(kRetiresAt, TweenField(rect, &UiRect::anchorMax, Anchor::kTopLeft, kRetiring))
+      .At(kRetiresAt, TweenAnchoredPosition(rect, kOutcomeRest, kRetiring))
+      .Kept();
+}
+
+void AddOutcome(SceneObject& hud) {
+  UiImage& image = AddSprite(hud, "OutcomeImage", {{0, -250}, kOutcomeSize, Anchor::kTop}, {});
+  auto& display = hud.Add<OutcomeDisplay>();
+  display.outcomeImage = image;
+  display.outcomeSprites_0 = "hud/outcome_0";
+  display.outcomeSprites_1 = "hud/outcome_1";
+  display.outcomeSprites_2 = "hud/outcome_2";
+  display.outcomeSprites_3 = "hud/outcome_3";
+  display.outcomeSprites_4 = "hud/outcome_4";
+  display.outcomeSprites_6 = "hud/outcome_6";
+  display.outcomeSprites_Out = "hud/outcome_out";
+  hud.Add<TweenCue>(EventID::EVENT_OUTCOME_UPDATE, OutcomeEntrance(RectOf(image.Object())));
+}
+
+const JoystickRelay& AddSwingInput(SceneObject& panel) {
+  const auto& decider = panel.Add<P2::JoystickDecider>();
+  const ShotControls shots = AddShotControls(panel, decider);
+  auto& visibility = panel.Add<ShotJoystickVisibilityController>();
+  visibility.pullShot = shots.pull;
+  visibility.cutShot = shots.cut;
+  visibility.driveShot = shots.drive;
+  return decider;
+}
+
+const JoystickRelay& AddTapInput(SceneObject& panel) {
+  const auto& decider = panel.Add<P1::JoystickDecider>();
+  AddTapButtons(panel, decider);
+  return decider;
+}
+
+void AddInput(SceneObject& hud, BattingModel batting) {
+  SceneObject& panel = AddStretchedRect(hud, "PlayerInputPannel").Object();
+  const JoystickRelay& relay =
+      batting == BattingModel::Tap ? AddTapInput(panel) : AddSwingInput(panel);
+  panel.Add<MovementJoystickVisibilityController>().movementJoystick =
+      AddMovementJoystick(panel, relay).Object().Add<CanvasGroup>();
+}
+
+}  // namespace
+
+ObjectTemplate HudScreen(BattingModel batting) {
+  return {"InGameUi", [batting](SceneObject& screen) {
+            SceneObject& hud = AddStretchedRect(screen, "GameplayUi").Object();
+            auto& board = hud.Add<ScoreboardDisplay>();
+            AddScoreCard(hud, board);
+            AddChaseCard(hud, board);
+            AddInput(hud, batting);
+            AddOutcome(hud);
+          }};
+}
+
+}  // namespace content
