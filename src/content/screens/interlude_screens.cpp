@@ -13,15 +13,13 @@ using namespace Corvane::P2;
 namespace {
 
 void BuildOverChange(SceneObject& screen) {
-  constexpr float kWidth = 880;
-  const Popup popup = AddPopup(screen, {kWidth + 120, 860}, "END OF THE OVER");
+  const Popup popup = AddPopup(screen, {1240, 600}, "END OF THE OVER");
+  const ObjectiveBoard board = AddObjectiveBoard(popup.card, 26);
   auto& pause = screen.Add<OverchangePauseUi>();
   pause.headerText = popup.title;
-  AddLabel(popup.card, "ObjectivesCaption", {{0, 318}, {kWidth, 40}}, Text::Caption(), "OBJECTIVES");
-  pause.objectives = AddObjectiveRows(popup.card, {{0, 160}, {kWidth, 260}});
-  AddLabel(popup.card, "RewardsCaption", {{0, -16}, {kWidth, 40}}, Text::Caption(), "REWARDS");
-  pause.rewardsTexts = AddRewardTiles(popup.card, {{0, -124}, {kWidth, 160}});
-  AddButton(popup.card, "OnClickContinue", {{0, -314}, {480, kButtonSize.y}},
+  pause.objectives = board.objectives;
+  pause.rewardsTexts = board.rewards;
+  AddButton(popup.card, "OnClickContinue", {{0, -200}, {480, kButtonSize.y}},
             {"CONTINUE", "icons/play"}, [&pause] { pause.OnClickContinue(); });
 }
 

@@ -33,6 +33,12 @@ Corvane::ObjectivesUi& AddObjectiveRow(SceneObject& list, int number, Place plac
   return row;
 }
 
+void AddSectionCaption(SceneObject& card, Place section, const std::string& caption) {
+  const Vec2 above = section.position + Vec2{0, section.size.y / 2 + 26};
+  AddLabel(card, "Caption", {above, {section.size.x - 32, 40}}, Text::Left(Text::Caption()),
+           caption);
+}
+
 }  // namespace
 
 ObjectiveRows AddObjectiveRows(SceneObject& parent, Place place) {
@@ -44,6 +50,25 @@ ObjectiveRows AddObjectiveRows(SceneObject& parent, Place place) {
     rows[i] = AddObjectiveRow(list, i + 1, {{0, y}, rowSize});
   }
   return rows;
+}
+
+ObjectiveBoard AddObjectiveBoard(SceneObject& card, float y) {
+  const Place left{{-198, y}, {750, 254}};
+  const Place right{{396, y}, {354, 254}};
+  AddSectionCaption(card, left, "OBJECTIVES");
+  AddSectionCaption(card, right, "REWARDS");
+  ObjectiveBoard board{AddObjectiveRows(card, left)};
+  SceneObject& rewards = AddGroup(card, "Rewards", right);
+  for (std::size_t i = 0; i < board.rewards.size(); ++i) {
+    const UiRect& objective = RectOf(board.objectives[i]->Object());
+    const std::string name = "Reward" + std::to_string(i + 1);
+    SceneObject& row =
+        AddWell(rewards, name, {objective.anchoredPosition, {right.size.x, objective.size.y}});
+    AddSprite(row, "Coin", {{-70, 0}, {56, 56}}, "icons/coin");
+    board.rewards[i] = AddLabel(row, name + "Text", {{66, 0}, {190, 64}},
+                                Text::Left(Text::Heading(44, Palette::kGold)));
+  }
+  return board;
 }
 
 SceneObject& AddStarRow(SceneObject& parent, std::string name, Place place, int count) {

@@ -14,6 +14,16 @@ using ObjectiveRows = std::array<engine::Ref<Corvane::ObjectivesUi>, 3>;
 /// An empty socket stays behind a tick that is moved away.
 ObjectiveRows AddObjectiveRows(engine::SceneObject& parent, Place place);
 
+struct ObjectiveBoard {
+  ObjectiveRows objectives;
+  /// The coins for one, two and three stars.
+  std::array<engine::Ref<engine::UiText>, 3> rewards;
+};
+
+/// The objectives with each one's prize level beside it, 1146 x 254 units around the height `y` of
+/// a card, under two captions.
+ObjectiveBoard AddObjectiveBoard(engine::SceneObject& card, float y);
+
 /// `count` gold stars side by side, each as high as `place` and centred in it.
 engine::SceneObject& AddStarRow(engine::SceneObject& parent, std::string name, Place place,
                                 int count);

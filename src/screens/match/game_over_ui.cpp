@@ -10,7 +10,7 @@
 #include "match/pavonix_sound_manager.h"
 #include "match/scoring/game_over_tracker.h"
 #include "progress/store_manager.h"
-#include "screens/career_map_ui.h"
+#include "screens/menu/career_map_ui.h"
 #include "screens/match/selected_level.h"
 #include "services/all_analytics_manager.h"
 
@@ -36,7 +36,7 @@ void GameOverUi::OnClickContinueToMainMenu() {
 
 void GameOverUi::OnClickRetry() {
   EventMatchResultPopup_Retry();
-  CareerMapUi::OpenDetailsAtNextStart(SelectedLevel::Index());
+  CareerMapUi::levelToReopen = SelectedLevel::Index();
   ReturnToMap();
 }
 
