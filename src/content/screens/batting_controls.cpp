@@ -54,8 +54,8 @@ UiRect& AddKnob(SceneObject& pad) {
 
 UiImage& AddTapButton(SceneObject& root, std::string name, Vec2 position, Sprite sprite,
                       std::function<void()> onClick) {
-  UiImage& image = AddSprite(root, std::move(name), {position, kTapButtonSize, Anchor::kBottomRight},
-                             std::move(sprite));
+  UiImage& image = AddSprite(root, std::move(name),
+                             {position, kTapButtonSize, Anchor::kBottomRight}, std::move(sprite));
   auto& button = image.Object().Add<Button>();
   button.clicksOnPress = true;
   button.onClick = std::move(onClick);

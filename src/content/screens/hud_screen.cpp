@@ -90,7 +90,8 @@ void AddChaseCard(SceneObject& hud, ScoreboardDisplay& board) {
   card.Add<TweenCue>(EventID::EVENT_BOTH_READY_DELIVERY,
                      TweenAnchoredX(RectOf(card), position.x, 0.4F).WithDelay(0.2F));
 
-  const auto addFigure = [&card](const std::string& name, float y, const char* caption, Colour ink) {
+  const auto addFigure = [&card](const std::string& name, float y, const char* caption,
+                                 Colour ink) {
     SceneObject& well = AddWell(card, name, {{-152, y}, {162, 110}}, 18);
     AddLabel(well, "Caption", {{0, 32}, {146, 32}}, Text::Caption(23), caption);
     return &AddLabel(well, name + "Text", {{0, -16}, {146, 72}}, Text::Heading(58, ink));

@@ -27,7 +27,9 @@ void BuildWicketCutscene(SceneObject& screen) {
   auto& cutscene = screen.Add<WicketCutsceneUi>();
   AddDimmer(screen);
   AddSunburst(screen, "Sunburst", {{0, 90}, Vec2{1000}}, Palette::kRed.WithAlpha(0.7F));
-  AddSprite(screen, "Wicket", {{0, 110}, Vec2{560}}, "hud/outcome_out").Object().Add<Corvane::PopIn>();
+  AddSprite(screen, "Wicket", {{0, 110}, Vec2{560}}, "hud/outcome_out")
+      .Object()
+      .Add<Corvane::PopIn>();
   AddLabel(screen, "Caption", {{0, -270}, {1100, 110}}, Text::Outlined(76), "A wicket falls!");
   AddButton(screen, "OnClickSkip", {{-200, 110}, {300, 112}, Anchor::kBottomRight},
             {.label = "SKIP", .colour = Palette::kBlue}, [&cutscene] { cutscene.OnClickSkip(); });

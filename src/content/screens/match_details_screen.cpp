@@ -14,8 +14,6 @@ using Corvane::P2::MatchDetailsUi;
 namespace {
 
 constexpr Vec2 kCardSize{1240, 720};
-constexpr Place kObjectives{{-198, -126}, {750, 254}};
-constexpr Place kRewards{{396, -126}, {354, 254}};
 
 void AddSituation(SceneObject& card, MatchDetailsUi& details) {
   const auto column = [](float x) { return Place{{x, 132}, {366, 140}}; };
@@ -23,26 +21,6 @@ void AddSituation(SceneObject& card, MatchDetailsUi& details) {
   details.currentScore = AddStat(card, "Score", column(-390), "SCORE");
   details.target = AddStat(card, "Target", column(0), "TARGET", Palette::kGold);
   details.oversCompleted = AddStat(card, "Overs", column(390), "OVERS");
-}
-
-void AddSectionCaption(SceneObject& card, Place section, const std::string& caption) {
-  const Vec2 above = section.position + Vec2{0, section.size.y / 2 + 26};
-  AddLabel(card, "Caption", {above, {section.size.x - 32, 40}}, Text::Left(Text::Caption()),
-           caption);
-}
-
-/// Each prize stands level with the objective that earns it.
-void AddRewards(SceneObject& card, MatchDetailsUi& details) {
-  SceneObject& rewards = AddGroup(card, "Rewards", kRewards);
-  for (std::size_t i = 0; i < details.rewardsTexts.size(); ++i) {
-    const UiRect& objective = RectOf(details.objectives[i]->Object());
-    const std::string name = "Reward" + std::to_string(i + 1);
-    SceneObject& row =
-        AddWell(rewards, name, {objective.anchoredPosition, {kRewards.size.x, objective.size.y}});
-    AddSprite(row, "Coin", {{-70, 0}, {56, 56}}, "icons/coin");
-    details.rewardsTexts[i] = AddLabel(row, name + "Text", {{66, 0}, {190, 64}},
-                                       Text::Left(Text::Heading(44, Palette::kGold)));
-  }
 }
 
 void AddEnergyBadge(SceneObject& screen, SceneObject& play) {
@@ -74,10 +52,9 @@ void BuildMatchDetails(SceneObject& screen) {
   auto& details = screen.Add<MatchDetailsUi>();
   const Popup popup = AddPopup(screen, kCardSize, "MATCH DETAILS");
   AddSituation(popup.card, details);
-  AddSectionCaption(popup.card, kObjectives, "OBJECTIVES");
-  details.objectives = AddObjectiveRows(popup.card, kObjectives);
-  AddSectionCaption(popup.card, kRewards, "REWARDS");
-  AddRewards(popup.card, details);
+  const ObjectiveBoard board = AddObjectiveBoard(popup.card, -126);
+  details.objectives = board.objectives;
+  details.rewardsTexts = board.rewards;
   AddEnergyBadge(screen, AddPlayButton(popup.card, details));
   AddCloseButton(popup, "CloseMatchDetails", [&details] { details.CloseMatchDetails(); });
 }

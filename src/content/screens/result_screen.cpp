@@ -26,7 +26,8 @@ constexpr StarSlot kStarSlots[GameOverUi::kStars] = {
 
 SceneObject& AddStarSprite(SceneObject& card, const std::string& name, int i, Sprite sprite) {
   SceneObject& star =
-      AddSprite(card, name + std::to_string(i + 1), kStarSlots[i].place, std::move(sprite)).Object();
+      AddSprite(card, name + std::to_string(i + 1), kStarSlots[i].place, std::move(sprite))
+          .Object();
   star.SetLocalEuler({0, 0, kStarSlots[i].tiltDegrees});
   return star;
 }
@@ -76,8 +77,8 @@ SceneObject& AddWinParts(SceneObject& card, GameOverUi& result) {
 SceneObject& AddLossParts(SceneObject& card, GameOverUi& result) {
   SceneObject& loss = AddStretchedRect(card, "Loss").Object();
   AddContinue(loss, result, -228, Palette::kBlue);
-  AddButton(loss, "OnClickRetry", {{228, kButtonsY}, {424, kButtonSize.y}}, {"RETRY", "icons/retry"},
-            [&result] { result.OnClickRetry(); });
+  AddButton(loss, "OnClickRetry", {{228, kButtonsY}, {424, kButtonSize.y}},
+            {"RETRY", "icons/retry"}, [&result] { result.OnClickRetry(); });
   return loss;
 }
 

@@ -39,13 +39,14 @@ void AddUmpires(SceneObject& card, SaveWicketUi& offer) {
 void AddCoinChoice(SceneObject& choices, SaveWicketUi& offer, float y) {
   constexpr float kPriceWidth = 250;
   const Vec2 buttonSize{kChoiceSize.x - kPriceWidth - 16, kChoiceSize.y};
-  offer.consumeTokenButton =
-      AddButton(choices, "ExtraLifeConsumeToken", {{(kChoiceSize.x - buttonSize.x) / 2, y}, buttonSize},
-                {.label = "PAY"}, [&offer] { offer.ExtraLifeConsumeToken(); });
-  SceneObject& plate = AddWell(choices, "Price",
-                               {{(kPriceWidth - kChoiceSize.x) / 2, y}, {kPriceWidth, kChoiceSize.y}}, 32);
+  offer.consumeTokenButton = AddButton(
+      choices, "ExtraLifeConsumeToken", {{(kChoiceSize.x - buttonSize.x) / 2, y}, buttonSize},
+      {.label = "PAY"}, [&offer] { offer.ExtraLifeConsumeToken(); });
+  SceneObject& plate = AddWell(
+      choices, "Price", {{(kPriceWidth - kChoiceSize.x) / 2, y}, {kPriceWidth, kChoiceSize.y}}, 32);
   AddSprite(plate, "Coin", {{54, 0}, Vec2{72}, Anchor::kLeft}, "icons/coin");
-  offer.requiredTokenCountText = AddLabel(plate, "PriceText", {{40, 0}, {144, 80}}, Text::Heading(54));
+  offer.requiredTokenCountText =
+      AddLabel(plate, "PriceText", {{40, 0}, {144, 80}}, Text::Heading(54));
 }
 
 void AddChoices(SceneObject& card, SaveWicketUi& offer) {

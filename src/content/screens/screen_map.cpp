@@ -1,5 +1,6 @@
 #include "content/screens/screen_map.h"
 
+#include "content/screens/match_screens.h"
 #include "content/screens/menu_screens.h"
 
 namespace content {
@@ -12,6 +13,11 @@ Corvane::P2::ScreenObjectDictionary ScreenMap(const GameOptions& options) {
       {Screen::Match_Details, MatchDetailsScreen()},
       {Screen::Settings, SettingsScreen()},
       {Screen::OutOfResource, OutOfEnergyScreen()},
+      {Screen::HUD, HudScreen(options.batting)},
+      {Screen::OverChange, OverChangeScreen()},
+      {Screen::SaveWicket, SaveWicketScreen()},
+      {Screen::GameOver, ResultScreen()},
+      {Screen::WicketCutScene, WicketCutsceneScreen()},
   };
 }
 

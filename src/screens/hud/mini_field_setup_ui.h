@@ -13,8 +13,18 @@ class MiniFieldSetupUi final : public BusComponent {
  public:
   /// The anchored position of a dot, by fielding spot. The batsman is at the top of the map.
   static constexpr std::array<engine::Vec2, FieldPositionData::kSpots> uiPositions{{
-      {-20, 53}, {20, 53}, {-40, 25}, {40, 25}, {-34, -2}, {34, -2},
-      {-98, 12}, {98, 12}, {-83, -23}, {83, -23}, {-42, -48}, {42, -48},
+      {-20, 53},
+      {20, 53},
+      {-40, 25},
+      {40, 25},
+      {-34, -2},
+      {34, -2},
+      {-98, 12},
+      {98, 12},
+      {-83, -23},
+      {83, -23},
+      {-42, -48},
+      {42, -48},
   }};
 
   std::array<engine::Ref<engine::UiRect>, 6> fielders;

@@ -10,8 +10,8 @@
 #include "match/pavonix_sound_manager.h"
 #include "match/scoring/game_over_tracker.h"
 #include "progress/store_manager.h"
-#include "screens/menu/career_map_ui.h"
 #include "screens/match/selected_level.h"
+#include "screens/menu/career_map_ui.h"
 #include "services/all_analytics_manager.h"
 
 namespace Corvane::P2 {

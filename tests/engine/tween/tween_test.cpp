@@ -69,8 +69,11 @@ TEST_F(TweenTest, YoyoLoopsEndWhereTheyBeganAndEndlessOnesGoOn) {
 }
 
 TEST_F(TweenTest, ASequencePlaysTwoChangesOfOneValueAndRewindsBoth) {
-  const Tween sequence =
-      Tween::Sequence(dial).At(1, Turn(0.5F, 0.5F)).At(0, Turn(1, 0.5F)).Kept().WhenCompleted(count);
+  const Tween sequence = Tween::Sequence(dial)
+                             .At(1, Turn(0.5F, 0.5F))
+                             .At(0, Turn(1, 0.5F))
+                             .Kept()
+                             .WhenCompleted(count);
   for (int play = 1; play <= 2; ++play) {
     RunFrames(15);
     EXPECT_NEAR(dial.value, 0.5, 1e-3);
