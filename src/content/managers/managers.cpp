@@ -12,6 +12,7 @@
 #include "progress/lives_timer.h"
 #include "progress/player_data_manager2.h"
 #include "progress/store_manager.h"
+#include "screens/menu/career_map_ui.h"
 #include "services/all_analytics_manager.h"
 #include "services/analytics_manager.h"
 #include "services/generic_ad_manager2.h"
@@ -33,6 +34,8 @@ std::string ReadAsset(const std::string& name) {
   if (!file) throw std::runtime_error("cannot open the asset " + name);
   return {std::istreambuf_iterator<char>(file), {}};
 }
+
+bool IsCareerMapUp() { return World::Current().Find<P2::CareerMapUi>() != nullptr; }
 
 AllAnalyticsManager::MatchFigures CurrentMatchFigures() {
   return {.connections = ScoreTracker::connection_Count,
@@ -62,7 +65,7 @@ void AddProgressManagers(SceneObject& scene) {
 void AddServiceManagers(SceneObject& scene) {
   SceneObject& analytics = scene.AddChild("Analytics");
   analytics.Add<UserProperties>();
-  analytics.Add<AnalyticsManager>();
+  analytics.Add<AnalyticsManager>().isCareerMapUp = IsCareerMapUp;
   analytics.Add<AllAnalyticsManager>().matchFigures = CurrentMatchFigures;
   analytics.Add<StockNotifications>();
 

@@ -1,4 +1,5 @@
 #include "content/managers/managers.h"
+#include "content/managers/overlays.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screen_map.h"
 #include "core/audio/ovro_audio_controller.h"
@@ -47,6 +48,9 @@ void BuildPersistentScene(SceneObject& scene, const GameOptions& options) {
   AddServiceManagers(scene);
   scene.AddChild("SoundSettings").Add<P2::StoredSoundSettings>();
   AddScreens(scene, options);
+  AddAdvertScreen(scene);
+  AddToastOverlay(scene);
+  if (options.debugTools) AddDebugTools(scene);
 }
 
 }  // namespace content
