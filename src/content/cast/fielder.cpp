@@ -75,13 +75,13 @@ SharedClip LowDiveClip() {
     const Pose body{
         .hips = {0, height, z}, .pelvis = {.bow = 86}, .chest = {.bow = 74}, .head = {.bow = 25}};
     return Cupping(WithFeet(body, {.at = {0.16f, feetHeight, z - 1.17f}, .heel = 95}),
-                   {0, 0.1f + height * 0.25f, z + 0.92f}, 40);
+                   {0, 0.1f + height * 0.25f, z + 0.92f});
   };
   Pose showing = prone(0.42f, 0.14f, 0.02f);
   showing.chest.bow = 58;
   showing.leftHand = {.at = {-0.3f, 0.06f, 0.95f}, .palmUp = -80};
   showing.rightHand = Arm(0.1f, 0.2f, 0.42f);
-  std::vector<KeyPose> keys{{0, Cupping(launch, {0, 0.42f, 0.78f}, 50)},
+  std::vector<KeyPose> keys{{0, Cupping(launch, {0, 0.42f, 0.78f}, -35)},
                             {0.16f, prone(0.24f, 0.45f, 0.15f)},
                             {0.32f, prone(0.36f, 0.13f, 0.2f)},
                             {0.5f, prone(0.42f, 0.13f, 0.06f)},
@@ -100,10 +100,10 @@ SharedClip LungeClip() {
                 .leftFoot = {.at = {-0.2f, 0, -0.5f}, .turn = -12, .heel = 50},
                 .rightFoot = {.at = {0.18f, 0, 0.55f}, .turn = 8}};
   };
-  std::vector<KeyPose> keys{{0, Cupping(lunge({0, 0.78f, 0.08f}, 30), {0, 1.15f, 0.8f}, 60)},
-                            {0.14f, Cupping(lunge({0, 0.66f, 0.2f}, 38), {0, 1.0f, 0.9f}, 60)},
-                            {0.42f, Cupping(lunge({0, 0.55f, 0.1f}, 26), {0, 0.8f, 0.52f}, 50)},
-                            {0.62f, Cupping(lunge({0, 0.58f, 0.08f}, 14), {0, 0.9f, 0.44f}, 50)}};
+  std::vector<KeyPose> keys{{0, Cupping(lunge({0, 0.78f, 0.08f}, 30), {0, 1.15f, 0.8f}, -15)},
+                            {0.14f, Cupping(lunge({0, 0.66f, 0.2f}, 38), {0, 1.0f, 0.9f}, -15)},
+                            {0.42f, Cupping(lunge({0, 0.55f, 0.1f}, 26), {0, 0.8f, 0.52f})},
+                            {0.62f, Cupping(lunge({0, 0.58f, 0.08f}, 14), {0, 0.9f, 0.44f})}};
   AppendSteps(keys, HoldingBall(), {{&Pose::leftFoot, -0.2f, 0}, {&Pose::rightFoot, 0.2f, 0}});
   return Share(BakeClip("Dive2", std::move(keys)));
 }
@@ -116,7 +116,7 @@ SharedClip LeapClip() {
                     .head = {.bow = -30},
                     .leftFoot = {.at = {-0.16f, 0.05f + height * 1.7f, 0.05f}, .heel = 40},
                     .rightFoot = {.at = {0.16f, height, -0.2f}, .heel = 45}},
-                   {0, 1.97f + height, 0.28f}, -60);
+                   {0, 1.97f + height, 0.28f}, 70);
   };
   Pose landed = Standing();
   landed.hips = {0, 0.68f, -0.12f};
@@ -126,8 +126,8 @@ SharedClip LeapClip() {
   showing.rightHand = Arm(0.12f, 0.56f, 0.12f);
   return Share(BakeClip("Dive3", {{0, leap(0.08f)},
                                   {0.2f, leap(0.36f)},
-                                  {0.42f, Cupping(Standing(), {0, 1.6f, 0.35f})},
-                                  {0.6f, Cupping(landed, {0, 0.95f, 0.42f}, 40)},
+                                  {0.42f, Cupping(Standing(), {0, 1.6f, 0.35f}, 50)},
+                                  {0.6f, Cupping(landed, {0, 0.95f, 0.42f})},
                                   {1.0f, showing},
                                   {1.35f, HoldingBall()}}));
 }

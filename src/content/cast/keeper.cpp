@@ -42,13 +42,24 @@ AnimationState StanceState() {
   return state;
 }
 
+/// Down on his haunches as the bowler runs in, and up again with the ball.
+SharedClip SettlingClip() {
+  return Share(BakeClip("Settle", {{0, KeeperStance(0)},
+                                   {0.7f, KeeperStance(1)},
+                                   {1.3f, Breathing(KeeperStance(0.92f), 0.25f)},
+                                   {1.9f, KeeperStance(1)},
+                                   {2.4f, KeeperStance(0.05f)}}));
+}
+
 SharedStateMachine KeeperMachine() {
   // His root jumps both when he takes a ball and when he goes back, so neither may cross-fade.
   AnimationLayer layer{
       .states = {StanceState(),
+                 {"Settle", SettlingClip()},
                  {"Hold", IdleClip("Hold", KeeperHoldingBall())},
                  {"Celebrate", CelebrationClip(0)}},
-      .transitions = {{.to = "Stance", .trigger = "Idle", .restarts = false},
+      .transitions = {{.to = "Settle", .trigger = "Idle"},
+                      {.from = "Settle", .to = "Stance", .exitAt = 0.95f, .fade = 0.25f},
                       {.from = "Celebrate", .to = "Hold", .exitAt = 0.95f, .fade = 0.35f}}};
   const auto celebratesFrom = [&](const std::string& state, std::optional<float> exitAt) {
     layer.transitions.push_back({state, "Celebrate", "Celebration", exitAt, 0.25f, false});

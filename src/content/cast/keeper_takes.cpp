@@ -17,7 +17,7 @@ constexpr int kDivingBand = 2;
 /// How he meets a ball at one of the three heights.
 struct Height {
   Vec3 gloves;
-  float palmUp;
+  float fingersUp;
   float hips;
   float bow;
   float leap;  ///< Of his feet, when he can take it upright.
@@ -25,9 +25,9 @@ struct Height {
   float divingTilt;
 };
 constexpr std::array<Height, kKeeperBands> kHeights{{
-    {{0, 0.58f, 0.42f}, 70, 0.62f, 42, 0, 0.42f, 74},
-    {{0, 1.38f, 0.44f}, -50, 0.90f, 10, 0, 0.95f, 62},
-    {{0, 2.18f, 0.28f}, -60, 1.25f, -4, 0.28f, 1.45f, 42},
+    {{0, 0.58f, 0.42f}, -50, 0.62f, 42, 0, 0.42f, 74},
+    {{0, 1.38f, 0.44f}, 60, 0.90f, 10, 0, 0.95f, 62},
+    {{0, 2.18f, 0.28f}, 75, 1.25f, -4, 0.28f, 1.45f, 42},
 }};
 
 /// Already on his way, so that the ball does not seem to jump back to where he stood.
@@ -37,7 +37,7 @@ Pose SettingOff(float reach, const Height& height) {
   pose.hips.y = Lerp(pose.hips.y, height.hips, 0.25f);
   pose.chest.bow = Lerp(pose.chest.bow, height.bow, 0.5f);
   pose.chest.tilt = 12 * reach;
-  return Cupping(pose, Lerp(pose.rightHand.at, height.gloves, 0.5f), height.palmUp);
+  return Cupping(pose, Lerp(pose.rightHand.at, height.gloves, 0.5f), height.fingersUp);
 }
 
 /// A stride to his right, gloves that give with the ball, and the other foot drawn after.
@@ -62,10 +62,10 @@ std::vector<KeyPose> StridingTake(float reach, const Height& height) {
   drawing.leftFoot.at = Lerp(drawing.leftFoot.at, standing.leftFoot.at, 0.5f) + kUp * 0.06f;
   return {{0, SettingOff(reach, height)},
           {0.12f, Cupping(astride(0.3f, height.hips - 0.05f * reach, height.bow, height.leap),
-                          height.gloves, height.palmUp)},
-          {0.45f, Cupping(astride(0.17f, gathered, bow, 0), chest, 40)},
-          {0.62f, Cupping(astride(0.15f, gathered + 0.03f, bow - 4, 0), chest + kUp * 0.04f, 40)},
-          {0.92f, Cupping(drawing, {0, 1.15f, 0.32f}, 40)},
+                          height.gloves, height.fingersUp)},
+          {0.45f, Cupping(astride(0.17f, gathered, bow, 0), chest, -10)},
+          {0.62f, Cupping(astride(0.15f, gathered + 0.03f, bow - 4, 0), chest + kUp * 0.04f, -10)},
+          {0.92f, Cupping(drawing, {0, 1.15f, 0.32f}, -10)},
           {1.25f, standing}};
 }
 
@@ -80,7 +80,7 @@ std::vector<KeyPose> DivingTake(float reach, const Height& height) {
                     .head = {.turn = 10, .tilt = tilt * 0.6f},
                     .leftFoot = {.at = feet + Vec3(-0.08f, 0.18f, 0), .heel = 50},
                     .rightFoot = {.at = feet + Vec3(0.1f, 0, 0.1f), .heel = 50}},
-                   hips + spine * 0.88f + Vec3(0, 0.06f, 0.36f));
+                   hips + spine * 0.88f + Vec3(0, 0.06f, 0.36f), 65);
   };
   const float feetInFlight = std::max(0.0f, height.divingHips - 0.72f);
   std::vector<KeyPose> keys{
@@ -103,10 +103,10 @@ Pose KeeperStance(float depth) {
                   .head = {.bow = 6}};
   return Cupping(
       WithFeet(body, {.at = {0.31f, 0, 0}, .turn = 22, .heel = 14 * depth, .kneeOut = 8}),
-      {0, Lerp(0.56f, 0.24f, depth), 0.38f}, 75);
+      {0, Lerp(0.56f, 0.26f, depth), 0.38f}, -50);
 }
 
-Pose KeeperHoldingBall() { return Cupping(Standing(), {0, 1.08f, 0.33f}, 30); }
+Pose KeeperHoldingBall() { return Cupping(Standing(), {0, 1.08f, 0.33f}, -10); }
 
 std::vector<BlendPoint> KeeperTakes(int side, int height) {
   const auto takeAt = side == kDivingBand ? DivingTake : StridingTake;

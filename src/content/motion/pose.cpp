@@ -62,10 +62,18 @@ Pose WithFeet(Pose pose, const Foot& right) {
   return pose;
 }
 
-Pose Cupping(Pose pose, Vec3 place, float palmUp) {
-  const Vec3 aside = RotationOf(pose.chest) * Vec3(0.075f, 0, 0);
-  pose.leftHand = {.at = place - aside, .elbowOut = 28, .palmUp = palmUp};
-  pose.rightHand = {.at = place + aside, .elbowOut = 28, .palmUp = palmUp};
+Pose Cupping(Pose pose, Vec3 place, float fingersUp) {
+  const Quat square = RotationOf({.turn = pose.chest.turn, .tilt = pose.chest.tilt});
+  const float palmUp = glm::clamp(20 - 1.3f * fingersUp, -60.0f, 60.0f);
+  const auto hand = [&](float outward) {
+    return Hand{
+        .at = place + square * kRight * (0.08f * outward),
+        .elbowOut = 22,
+        .palmUp = palmUp,
+        .grip = square * RotationOf({.bow = -90 - fingersUp}) * AboutAxis(kUp, palmUp * outward)};
+  };
+  pose.leftHand = hand(-1);
+  pose.rightHand = hand(1);
   return pose;
 }
 

@@ -70,8 +70,9 @@ Pose Moved(Pose pose, engine::Vec3 offset, float turn = 0);
 Pose WithHands(Pose pose, const Hand& right);
 Pose WithFeet(Pose pose, const Foot& right);
 
-/// `pose` with the wrists side by side at `place`, as for a catch.
-Pose Cupping(Pose pose, engine::Vec3 place, float palmUp = 0);
+/// `pose` with the wrists side by side at `place`, as for a catch. The fingers point
+/// `fingersUp` degrees above level, and the palms open toward a ball that comes from ahead.
+Pose Cupping(Pose pose, engine::Vec3 place, float fingersUp = 0);
 
 engine::Quat RotationOf(const Facing& facing);
 
