@@ -1,0 +1,52 @@
+#include "content/match/match_camera.h"
+
+#include "engine/graphics/smoothed_motion.h"
+#include "match/camera_controller.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+struct Pose {
+  const char* name;
+  Vec3 position;
+  /// Degrees below the horizontal. Every pose looks down the pitch at the batsman.
+  float pitch;
+};
+
+/// Behind the bowler at the top of his run. The batting view keeps its rotation.
+constexpr Pose kBowlingPose{"BowlingPoint", {0, 4.2F, 34}, 10.5F};
+/// Over the umpire's head, with the batsman and every length of the pitch in view.
+constexpr Pose kBattingPose{"BattingPoint", {0, 3.2F, 16}, kBowlingPose.pitch};
+/// High over the sight screen, and so far back that no shot passes beneath it inside the rope.
+constexpr Pose kHitPose{"Ball3Point", {0, 14, 40}, 18};
+
+/// About the length of the run-up, so that the camera comes in with the bowler.
+constexpr float kGlideSeconds = 1.2F;
+constexpr float kFollowSpeed = 6;
+
+SceneObject& AddPose(SceneObject& parent, const Pose& pose) {
+  SceneObject& object = parent.AddChild(pose.name, pose.position);
+  object.SetLocalEuler({pose.pitch, 180, 0});
+  return object;
+}
+
+}  // namespace
+
+void AddMatchCamera(SceneObject& parent) {
+  SceneObject& camera = parent.AddChild("MainCamera");
+  camera.Add<SmoothedMotion>();
+
+  SceneObject& rig = parent.AddChild("CameraController");
+  auto& controller = rig.Add<Corvane::P2::CameraController>();
+  controller.mainCamera = camera.Add<Camera>();
+  controller.bowlingPoint = AddPose(rig, kBowlingPose);
+  controller.battingPoint = AddPose(rig, kBattingPose);
+  controller.ball3Point = AddPose(rig, kHitPose);
+  controller.cameraAnimationTime = kGlideSeconds;
+  controller.cameraFollowSpeed = kFollowSpeed;
+}
+
+}  // namespace content
