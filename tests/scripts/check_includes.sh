@@ -9,7 +9,7 @@ wrong=$(
     above=$(IFS='|' && echo "${floors[*]:i+1}")
     grep -rnE "#include \"($above|platform|playtest)/" "${floors[i]}"
   done
-  grep -rn '#include "' platform | grep -vE '#include "(engine|platform)/'
+  grep -rn '^#include "' platform | grep -vE '#include "(engine|platform)/'
   grep -rnE '#include <(SDL|GLES|EGL)' --exclude-dir=platform .
   grep -rnE '#include <(bt|Bullet|LinearMath)' . | grep -v '^./engine/physics/'
 )
