@@ -1,5 +1,6 @@
 #include "platform/sdl/event_translator.h"
 
+#include "platform/sdl/subsystem.h"
 #include "support/world_test.h"
 
 namespace {
@@ -17,6 +18,9 @@ class WindowEvents : public WorldTest {
     translator.Translate({.window{.type = SDL_WINDOWEVENT, .event = what}}, *world);
   }
 
+  const bool needsNoDisplay =
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  platform::SdlSubsystem video{SDL_INIT_VIDEO};
   platform::EventTranslator translator;
 };
 
