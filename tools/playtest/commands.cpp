@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "playtest/players/innings.h"
+
 namespace playtest {
 namespace {
 
@@ -93,6 +95,19 @@ void Publish(Driver& driver, Arguments& arguments, Json&) {
   driver.Publish(*event, PayloadFrom(payload));
 }
 
+void PlayOn(Driver& driver, Arguments& arguments, Json& answer) {
+  const auto name = arguments.Take<std::string>("PLAYER");
+  const auto player = PlayerNamed(name);
+  if (!player) throw std::runtime_error("there is no player " + name);
+  const InningsResult innings = Bat(driver, *player, arguments.TakeOr<int>("SAVES", 0));
+  answer["won"] = innings.won;
+  answer["stars"] = innings.stars;
+  answer["balls"] = innings.outcomes.size();
+  answer["contacts"] = innings.contacts;
+  answer["saves"] = innings.saves;
+  answer["outcomes"] = innings.outcomes;
+}
+
 using Command = void (*)(Driver&, Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -112,6 +127,7 @@ const std::map<std::string, Command> kCommands{
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.TakeRest("FILE")); }},
     {"level", [](Driver& d, Arguments& a, Json&) { d.Level(a.Take<int>("N")); }},
     {"publish", Publish},
+    {"bat", PlayOn},
 };
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 using namespace engine;
 using namespace Corvane::P2;
 
-constexpr float kWalkingSpeed = 1.8f;
 constexpr float kMiddleToTips = 0.4f;
 
 /// A way for the ball to go, in degrees: round from the bowler toward the off side, and upward.
