@@ -5,7 +5,8 @@ namespace content {
 using namespace engine;
 
 CastMember AddCastMember(SceneObject& root, const Outfit& outfit, SharedStateMachine machine) {
-  const Figure figure = AddFigure(root, outfit);
+  SceneObject& body = root.AddChild("Body");
+  const Figure figure = AddFigure(body, outfit);
   Animator& animator = root.Add<Animator>(std::move(machine));
   animator.SetRig({
       .neck = &figure[Bone::Neck],
@@ -16,7 +17,7 @@ CastMember AddCastMember(SceneObject& root, const Outfit& outfit, SharedStateMac
   });
   // Multiples of the golden ratio spread any number of people evenly round a loop.
   animator.SetLoopOffset(glm::fract(0.618f * static_cast<float>(outfit.person)));
-  return {root, animator, figure};
+  return {root, animator, body, figure};
 }
 
 }  // namespace content

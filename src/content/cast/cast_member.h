@@ -9,6 +9,7 @@ namespace content {
 struct CastMember {
   engine::SceneObject& root;   ///< On the ground under him; he faces its +z.
   engine::Animator& animator;  ///< On `root`, with its IK rig set.
+  engine::SceneObject& body;   ///< Between `root` and the figure.
   Figure figure;
 
   /// Where a ball that he holds belongs.

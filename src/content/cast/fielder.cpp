@@ -132,6 +132,36 @@ SharedClip LeapClip() {
                                   {1.35f, HoldingBall()}}));
 }
 
+/// The game turns a fielder's root in an instant, and back to the batsman as soon as he has the
+/// ball. This makes his body take a moment to follow, and keep to the line of a dive.
+class TurnEasing final : public Component {
+ public:
+  explicit TurnEasing(const CastMember& fielder) : fielder_(fielder) {}
+
+ private:
+  static constexpr float kShareTurnedEachFrame = 0.16f;
+  static constexpr float kCommittedShareOfDive = 0.7f;
+  /// No run covers this in a frame: he has been put back on his spot.
+  static constexpr float kPlacedAnew = 0.5f;
+
+  void OnAfterFrame() override {
+    const Placement& root = Object().Local();
+    const bool diving = fielder_.animator.StateName().starts_with("Dive") &&
+                        fielder_.animator.Progress() < kCommittedShareOfDive;
+    if (glm::distance(root.position, place_) > kPlacedAnew) {
+      facing_ = root.rotation;
+    } else if (!diving) {
+      facing_ = Nlerp(facing_, root.rotation, kShareTurnedEachFrame);
+    }
+    place_ = root.position;
+    fielder_.body.SetLocalRotation(glm::conjugate(root.rotation) * facing_);
+  }
+
+  CastMember fielder_;
+  Vec3 place_;
+  Quat facing_;
+};
+
 SharedStateMachine FielderMachine() {
   AnimationLayer layer{
       .states = {{"Ready", ReadyClip()},
@@ -163,6 +193,7 @@ CastMember AddFielder(SceneObject& parent, int number) {
   const CastMember fielder = AddCastMember(parent.AddChild("Fielder" + std::to_string(number)),
                                            {Outfit::Role::Fielder, number}, kMachine);
   fielder.animator.ReplaceClip("Celebration", CelebrationClip(number));
+  fielder.root.Add<TurnEasing>(fielder);
   return fielder;
 }
 

@@ -74,14 +74,17 @@ TEST_F(CastTest, ARunningFieldersFeetDoNotSlide) {
   EXPECT_GT(planted, 12);
 }
 
-TEST_F(CastTest, ACatcherFinishesHisDiveAndThenCelebratesBeforeTheNextBall) {
+TEST_F(CastTest, ACatcherFinishesHisDiveAlongItsLineAndThenCelebratesBeforeTheNextBall) {
   for (const char* dive : {"Dive1", "Dive2", "Dive3"}) {
     const CastMember fielder = StageFielder();
     fielder.animator.Fire(dive);
     fielder.animator.Fire("FielderCelebration");
-    RunSeconds(1);
+    fielder.root.SetLocalEuler({0, 170, 0});
+    RunSeconds(0.8f);
     EXPECT_EQ(fielder.animator.StateName(), dive);
-    RunSeconds(1);
+    EXPECT_GT(fielder.body.Forward().z, 0.99f);
+    RunSeconds(1.2f);
+    EXPECT_LT(fielder.body.Forward().z, -0.9f);
     EXPECT_EQ(fielder.animator.StateName(), "Celebrate");
   }
 }
