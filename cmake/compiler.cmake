@@ -18,11 +18,7 @@ if(PAVONIX_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
 
-if(PAVONIX_FUZZ)
-  add_compile_options(-O1 -g1 -fsanitize=fuzzer-no-link)
-endif()
-
-if(PAVONIX_SANITIZE OR PAVONIX_FUZZ)
+if(PAVONIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)

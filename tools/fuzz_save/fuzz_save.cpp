@@ -14,6 +14,7 @@
 #include "progress/global_variables.h"
 #include "progress/save/player_data_json.h"
 #include "progress/save/save_wrapper.h"
+#include "progress/store_manager.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ void Require(bool holds) {
 }
 
 }  // namespace
+
+// The items refer to the store, which would bring in the whole engine. Reading never pays a price.
+int StoreManager::GetBalance(std::string_view /*itemId*/) { std::abort(); }
+void StoreManager::Take(std::string_view /*itemId*/, int /*quantity*/) { std::abort(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const auto data = Read(InnerText({reinterpret_cast<const char*>(bytes), size}));

@@ -30,11 +30,11 @@ Signal RunUp(Dice& dice) {
   struct Footfall {
     double seconds, weight;
   };
-  // The strides quicken, the bowler leaps, and the back and front foot land hard.
-  constexpr Footfall kFootfalls[] = {{0.20, 0.3},  {0.52, 0.38}, {0.82, 0.45},
-                                     {1.10, 0.55}, {1.36, 0.7},  {1.72, 0.85},
-                                     {1.88, 1.0},  {2.18, 0.5},  {2.50, 0.3}};
-  constexpr double kArmComesOver = 1.88;
+  // Timed to the bowler's clip: the approach, the leap, back foot, front foot, the follow-through.
+  constexpr Footfall kFootfalls[] = {{0.01, 0.3},  {0.25, 0.38}, {0.50, 0.45}, {0.75, 0.55},
+                                     {1.00, 0.7},  {1.44, 0.85}, {1.60, 1.0},  {1.93, 0.6},
+                                     {2.21, 0.35}, {2.51, 0.2}};
+  constexpr double kArmComesOver = 1.6;
   Signal mix;
   for (const Footfall& footfall : kFootfalls) {
     Add(mix, Footstep(dice), footfall.seconds, footfall.weight);

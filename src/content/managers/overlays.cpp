@@ -29,6 +29,8 @@ SceneObject& AddCanvas(SceneObject& scene, std::string name, int sortingOrder) {
 }
 
 void AddAdvertVideo(SceneObject& cover) {
+  // Seen only if the clip cannot be played.
+  AddSprite(cover, "AdPoster", {{}, {900, 320}}, "logo");
   SceneObject& video = AddStretchedRect(cover, "AdVideo").Object();
   auto& player = video.Add<VideoPlayer>();
   player.clip = "advert";
