@@ -17,14 +17,14 @@ struct Pose {
 };
 
 /// Behind the bowler at the top of his run. The batting view keeps its rotation.
-constexpr Pose kBowlingPose{"BowlingPoint", {0, 4.2F, 34}, 10.5F};
+constexpr Pose kBowlingPose{"BowlingPoint", {0, 3.8F, 32}, 10.5F};
 /// Over the umpire's head, with the batsman and every length of the pitch in view.
 constexpr Pose kBattingPose{"BattingPoint", {0, 3.2F, 16}, kBowlingPose.pitch};
 /// High over the sight screen, and so far back that no shot passes beneath it inside the rope.
 constexpr Pose kHitPose{"Ball3Point", {0, 14, 40}, 18};
 
-/// About the length of the run-up, so that the camera comes in with the bowler.
-constexpr float kGlideSeconds = 1.2F;
+/// A little longer than the run-up, so that the camera is still behind the bowler as he delivers.
+constexpr float kGlideSeconds = 2.1F;
 constexpr float kFollowSpeed = 6;
 
 SceneObject& AddPose(SceneObject& parent, const Pose& pose) {
