@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/ground/ground_layout.h"
+#include "core/corvane_strings.h"
 #include "core/game_payloads.h"
 #include "delivery/delivery_data.h"
+#include "engine/scene/world.h"
 #include "engine/time/game_time.h"
 
 namespace content::batsman {
@@ -55,6 +57,9 @@ constexpr float kFadeSeconds = 0.14f;
 constexpr float kChase = 0.6f;
 constexpr float kFastestChase = 0.075f;
 constexpr float kAimHaste = 0.3f;
+/// How far before and behind the blade a ball may be and yet be about to be hit.
+constexpr float kEarlyHitDistance = 2.2f;
+constexpr float kLateHitDistance = 0.4f;
 /// Rates of play, for putting the bat down again and for getting back to the stance.
 constexpr float kLoweringRate = 2;
 constexpr float kRecoveryRate = 1.4f;
@@ -85,6 +90,8 @@ SwingPuppet::SwingPuppet() {
   Listen(EventID::EVENT_BALL2_INPUT_RECEIVED, &SwingPuppet::Callback_Ball2_Input_Received);
   Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &SwingPuppet::Callback_Ball2_Contact_With_Bat);
 }
+
+void SwingPuppet::OnCreate() { ball_ = World::Current().FindWithTag(CorvaneStrings::Ball2Tag, &Object()); }
 
 void SwingPuppet::Callback_Ball2_Input_Received(const Payload& key) {
   using Corvane::P1::DeliveryData;
@@ -128,7 +135,10 @@ void SwingPuppet::Begin(const Shot& shot) {
 }
 
 void SwingPuppet::FollowDrag() {
-  const float gap = MomentOf(*held_, swing->Parameter(held_->drag)) - strokeSeconds_;
+  float moment = MomentOf(*held_, swing->Parameter(held_->drag));
+  // A swing that is a shade early still hits, so the blade waits rather than be seen to pass first.
+  if (IsBallUponHim()) moment = std::min(moment, std::max(strokeSeconds_, Stroke::kContact));
+  const float gap = moment - strokeSeconds_;
   strokeSeconds_ += std::clamp(gap * kChase, -kFastestChase, kFastestChase);
   AimAt(ExpectedBall(), kAimHaste);
 }
@@ -152,6 +162,12 @@ void SwingPuppet::AimAt(Vec3 ball, float haste) {
   if (stroke_ && glm::distance(wanted, aim_) < 0.01f) return;
   aim_ = Lerp(aim_, wanted, haste);
   stroke_.emplace(shown_->kind, aim_);
+}
+
+bool SwingPuppet::IsBallUponHim() const {
+  if (!ball_ || !ball_->IsActive()) return false;
+  const float ahead = ball_->Position().z - Object().Position().z - aim_.z;
+  return ahead > -kLateHitDistance && ahead < kEarlyHitDistance;
 }
 
 Vec3 SwingPuppet::ExpectedBall() const {

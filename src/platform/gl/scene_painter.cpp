@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 /// A mesh gives way to its distant form below this share of the picture's height.
-constexpr float kDistantShare = 0.25F;
+constexpr float kDistantShare = 0.14F;
 
 Vec4 Channels(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
