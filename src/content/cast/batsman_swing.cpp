@@ -91,7 +91,9 @@ SwingPuppet::SwingPuppet() {
   Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &SwingPuppet::Callback_Ball2_Contact_With_Bat);
 }
 
-void SwingPuppet::OnCreate() { ball_ = World::Current().FindWithTag(CorvaneStrings::Ball2Tag, &Object()); }
+void SwingPuppet::OnCreate() {
+  ball_ = World::Current().FindWithTag(Corvane::CorvaneStrings::Ball2Tag, &Object());
+}
 
 void SwingPuppet::Callback_Ball2_Input_Received(const Payload& key) {
   using Corvane::P1::DeliveryData;

@@ -24,7 +24,7 @@ class SwingPuppet final : public Puppet {
 
  private:
   void OnCreate() override;
- void Perform() override;
+  void Perform() override;
   void Callback_Ball2_Input_Received(const Payload& key);
   void Callback_Ball2_Contact_With_Bat(const Payload& contact);
 
@@ -34,9 +34,9 @@ class SwingPuppet final : public Puppet {
   /// Shapes the stroke to the place nearest to `ball`, in the world, that it can reach.
   void AimAt(engine::Vec3 ball, float haste);
   engine::Vec3 ExpectedBall() const;
- bool IsBallUponHim() const;
+  bool IsBallUponHim() const;
 
- engine::Ref<engine::SceneObject> ball_;
+  engine::Ref<engine::SceneObject> ball_;
 
   /// Where the delivery pitches and where it passes the crease.
   engine::Vec3 bounce_{0.2f, 0, 3};

@@ -35,7 +35,7 @@ void SculptTrunk(Sculpture& figure, const Kit& kit) {
 void SculptNeckAndCollar(Sculpture& figure, const Kit& kit, const Looks& looks) {
   figure.AddLoft(
       {
-          {1.480f, 0.062f, 0.064f, 0.002f, looks.skin, Chest},
+          {1.490f, 0.060f, 0.060f, 0.000f, looks.skin, Chest},
           {1.545f, 0.051f, 0.053f, -0.002f, looks.skin, Neck, Close},
           {1.630f, 0.054f, 0.056f, 0.000f, looks.skin, {Neck, Head, 0.8f}},
       },

@@ -24,6 +24,8 @@ Figure AddFigure(SceneObject& root, const Outfit& outfit) {
   skin.mesh = sculpt::FigureMesh(outfit, star ? Detail::Close : Detail::Near);
   skin.distantMesh = sculpt::FigureMesh(outfit, star ? Detail::Near : Detail::Far);
   skin.material.gloss = 0.08f;
+  // The shadows of a grille or a peak are too fine to draw, and would only smudge the face.
+  skin.material.receivesShadow = false;
   for (std::size_t i = 0; i < kBoneCount; ++i) {
     skin.bones.emplace_back(figure.bones[i]);
     skin.inverseBindMatrices.push_back(glm::inverse(sculpt::ModelledFrame(static_cast<Bone>(i))));

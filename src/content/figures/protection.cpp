@@ -12,7 +12,7 @@ using enum Detail;
 
 namespace {
 
-constexpr Paint kPalmLeather = 0xD9CDB4;
+constexpr Paint kPalmRubber = 0xFFD23F;
 
 /// A line across a pad, relative to the knee.
 struct PadRow {
@@ -143,7 +143,7 @@ void SculptKeepingGloves(Sculpture& figure, const Kit& kit) {
     point.position.x -= 2.2f * std::pow(std::min(point.position.y + 0.07f, 0.f), 2.f);
   };
   const auto palm = [](const Ring& ring, float angle) {
-    return angle < 0 ? kPalmLeather : ring.paint;
+    return angle < 0 ? kPalmRubber : ring.paint;
   };
   figure.OnBothSides([&] {
     figure.On(RightHand, [&] {
@@ -151,8 +151,8 @@ void SculptKeepingGloves(Sculpture& figure, const Kit& kit) {
       figure.AddLoft(
           {
               {-0.010f, 0.030f, 0.040f, 0, kit.headgear, RightHand},
-              {-0.090f, 0.034f, 0.074f, 0.004f, kit.headgear, RightHand},
-              {-0.190f, 0.026f, 0.070f, 0.004f, kit.headgear, RightHand, Near},
+              {-0.090f, 0.044f, 0.074f, 0.004f, kit.headgear, RightHand},
+              {-0.190f, 0.036f, 0.070f, 0.004f, kit.headgear, RightHand, Near},
               {-0.230f, 0, 0.036f, 0.004f, kit.headgear, RightHand},
           },
           {.sides = figure.Count(4, 8, 10), .shape = cup, .paint = palm});
