@@ -31,7 +31,8 @@ SceneObject& AddCanvas(SceneObject& scene, std::string name, int sortingOrder) {
 void AddAdvertVideo(SceneObject& cover) {
   // Seen only if the clip cannot be played.
   AddSprite(cover, "AdPoster", {{}, {900, 320}}, "logo");
-  SceneObject& video = AddStretchedRect(cover, "AdVideo").Object();
+  // The clip is 16:9, and the largest such rectangle that fits any window is the reference size.
+  SceneObject& video = AddGroup(cover, "AdVideo", {{}, Canvas::kReferenceSize});
   auto& player = video.Add<VideoPlayer>();
   player.clip = "advert";
   player.loops = false;
