@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/cast/common_moves.h"
+#include "content/cast/cue.h"
 #include "content/ground/props.h"
 #include "content/motion/footwork.h"
 #include "content/motion/gait.h"
@@ -24,13 +26,12 @@ constexpr Gait kApproach{.speed = 4.6f, .period = 0.5f, .contact = 0.3f, .effort
 
 /// Where the follow-through leaves him, watching the shot.
 constexpr Vec3 kWatchingPlace{-2.75f, 0, 3.0f};
-constexpr float kWatchingTurn = 10;
 
 constexpr const char* kHeldBall = "HeldBall";
+constexpr AnimationId kWicket{"Wicket"};
 
-Pose Watching() {
-  return Moved(WithHands({}, {.at = {0.23f, 1.06f, 0.02f}, .elbowOut = 55, .palmUp = -60}),
-               kWatchingPlace, kWatchingTurn);
+Pose HandsOnHips() {
+  return WithHands({}, {.at = {0.23f, 1.06f, 0.02f}, .elbowOut = 55, .palmUp = -60});
 }
 
 /// From the leap to the first stride after the release, along x = 0.
@@ -125,12 +126,12 @@ void AppendFollowThrough(std::vector<KeyPose>& keys) {
               {{&Pose::leftFoot, -1.15f, 1.5f, -45, 0.28f},
                {&Pose::rightFoot, -1.7f, 2.25f, -45, 0.3f},
                {&Pose::leftFoot, -2.45f, 2.55f, -35, 0.34f}});
-  const Pose watching = Watching();
+  const Pose watching = Moved(HandsOnHips(), kWatchingPlace);
   const Vec3 left = watching.leftFoot.at;
   const Vec3 right = watching.rightFoot.at;
-  AppendSteps(keys, {},
-              {{&Pose::rightFoot, right.x, right.z, kWatchingTurn, 0.4f},
-               {&Pose::leftFoot, left.x, left.z, kWatchingTurn}});
+  AppendSteps(
+      keys, {},
+      {{&Pose::rightFoot, right.x, right.z, 0, 0.4f}, {&Pose::leftFoot, left.x, left.z, 0}});
   keys.push_back({keys.back().time + 0.5f, watching});
 }
 
@@ -181,8 +182,10 @@ SharedClip JugglingClip() {
   return Share(std::move(clip));
 }
 
-SharedClip WatchingClip() {
-  AnimationClip clip = *IdleClip("Watch", Watching());
+/// A clip of a man at the root, played where the follow-through ends and with the ball gone.
+SharedClip AfterTheBall(const SharedClip& source) {
+  AnimationClip clip = *source;
+  for (Vec3& hips : clip.tracks[IndexOf(Bone::Hips)].positions) hips += kWatchingPlace;
   clip.tracks.push_back({.target = kHeldBall, .scales = {Vec3(0)}});
   return Share(std::move(clip));
 }
@@ -192,9 +195,14 @@ SharedStateMachine BowlerMachine() {
   return Share(StateMachine{{{
       .states = {{"Juggle", JugglingClip()},
                  {"Runup", PlaceholderClip("0_-1_3")},
-                 {"Watch", WatchingClip()}},
-      .transitions = {{.to = "Runup", .trigger = "Runup"},
-                      {.from = "Runup", .to = "Watch", .exitAt = 1.0f, .fade = 0.4f}},
+                 {"Watch", AfterTheBall(IdleClip("Watch", HandsOnHips()))},
+                 {"Celebrate", AfterTheBall(CelebrationClip(kPerson))}},
+      .transitions =
+          {{.to = "Runup", .trigger = "Runup"},
+           {.from = "Runup", .to = "Celebrate", .trigger = kWicket, .exitAt = 0.85f, .fade = 0.2f},
+           {.from = "Watch", .to = "Celebrate", .trigger = kWicket, .fade = 0.2f},
+           {.from = "Celebrate", .to = "Watch", .exitAt = 1.0f, .fade = 0.4f},
+           {.from = "Runup", .to = "Watch", .exitAt = 1.0f, .fade = 0.4f}},
   }}});
 }
 
@@ -206,6 +214,7 @@ Bowler AddBowler(SceneObject& parent) {
       parent.AddChild("Bowler", {kReleasePoint.x, 0, kReleasePoint.z + kRunupLength});
   root.SetLocalEuler({0, 180, 0});
   const CastMember bowler = AddCastMember(root, {Outfit::Role::Bowler, kPerson}, kMachine);
+  root.Add<Cue>(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, bowler.animator, kWicket);
   AddBallModel(bowler.BallHand().AddChild(kHeldBall));
   return {bowler, parent.AddChild("ReleaseMarker", kReleasePoint)};
 }

@@ -1,9 +1,9 @@
 #include "content/cast/bystanders.h"
 
+#include "content/cast/cue.h"
 #include "content/figures/bat.h"
 #include "content/ground/ground_layout.h"
 #include "content/motion/footwork.h"
-#include "core/bus_component.h"
 
 namespace content {
 
@@ -16,17 +16,6 @@ constexpr int kNonStrikerPerson = 10;
 constexpr Vec3 kUmpirePlace = kBowlingStumps + Vec3(-0.55f, 0, 1.5f);
 constexpr Vec3 kNonStrikerPlace = kBowlingStumps + Vec3(-2.1f, 0, -0.9f);
 constexpr AnimationId kDelivery{"Delivery"};
-
-/// Tells a bystander that the bowler has set off.
-class DeliveryCue final : public BusComponent {
- public:
-  DeliveryCue() { Listen(EventID::EVENT_BOTH_READY_DELIVERY, &DeliveryCue::Cue); }
-
-  Ref<Animator> animator;
-
- private:
-  void Cue() { animator->Fire(kDelivery); }
-};
 
 /// Waits in the first pose of `routine`, and goes through it once at every delivery.
 SharedStateMachine BystanderMachine(std::vector<KeyPose> routine) {
@@ -41,7 +30,7 @@ SharedStateMachine BystanderMachine(std::vector<KeyPose> routine) {
 CastMember AddBystander(SceneObject& root, const Outfit& outfit, SharedStateMachine machine) {
   root.SetLocalEuler({0, 180, 0});
   const CastMember member = AddCastMember(root, outfit, std::move(machine));
-  root.Add<DeliveryCue>().animator = member.animator;
+  root.Add<Cue>(EventID::EVENT_BOTH_READY_DELIVERY, member.animator, kDelivery);
   return member;
 }
 

@@ -49,7 +49,10 @@ TEST_F(CastTest, TheBowlerRunsInFromHisMarkLetsGoAtTheMarkerAndClearsThePitch) {
   RunFrames();
   EXPECT_LT(glm::distance(hips.Position(), mark), 0.15f);
 
-  RunSeconds(8);
+  RunSeconds(3);
+  Publish(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION);
+  RunSeconds(1.5f);
+  EXPECT_EQ(member.animator.StateName(), "Celebrate");
   ASSERT_EQ(watch.releases.size(), 1u);
   EXPECT_LT(glm::distance(watch.releases[0], bowler.releaseMarker.LocalPosition()), 0.08f);
   EXPECT_GT(hips.Position().x, 3);
