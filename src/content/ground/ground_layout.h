@@ -13,7 +13,7 @@ inline constexpr float kPitchWidth = 3.2F;
 inline constexpr float kInnerRingRadius = 14;
 inline constexpr float kRopeRadius = 26.5F;
 inline constexpr float kBoardsRadius = 29.5F;
-inline constexpr float kStandsRadius = 32;
+inline constexpr float kStandsRadius = 33;
 
 inline constexpr float kBatsmanMarkZ = 0.7F;
 inline constexpr float kKeeperZ = -3.5F;
@@ -33,7 +33,7 @@ inline constexpr float kStumpSpacing = 0.11F;
 inline constexpr float kBallRadius = 0.06F;
 
 /// The middle of the face of the sight screen behind the batsman, and that face's size.
-inline constexpr engine::Vec3 kSightScreenCentre{0, 2.5F, -26};
-inline constexpr engine::Vec2 kSightScreenSize{8, 4.2F};
+inline constexpr engine::Vec3 kSightScreenCentre{0, 2.25F, -26};
+inline constexpr engine::Vec2 kSightScreenSize{7, 3.7F};
 
 }  // namespace content

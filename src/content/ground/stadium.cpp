@@ -1,23 +1,42 @@
 #include "content/ground/stadium.h"
 
+#include <array>
+
 #include "content/ground/ground_layout.h"
-#include "content/shapes/mesh_edits.h"
+#include "content/ground/scenery.h"
 #include "content/shapes/model.h"
-#include "content/shapes/shapes.h"
 #include "engine/graphics/world_text.h"
 
 namespace content {
 
 using namespace engine;
 
+namespace {
+
+SceneObject& AddSightScreenText(SceneObject& stadium) {
+  constexpr Vec3 kProud{0, 0, 0.05F};
+  SceneObject& object = stadium.AddChild("SightScreenText", kSightScreenCentre + kProud);
+  object.SetLocalEuler({0, 180, 0});
+  auto& text = object.Add<WorldText>();
+  text.size = kSightScreenSize * 0.9F;
+  text.style = {.size = 105,
+                .colour = Colour::Hex(0x14275A),
+                .weight = TextStyle::Weight::Black,
+                .shadowDrop = 4,
+                .shadow = Colour::Hex(0x1F6FEB).WithAlpha(0.3F)};
+  return object;
+}
+
+}  // namespace
+
 Stadium AddStadium(SceneObject& parent) {
+  static const std::array kScenery{FieldScenery(), StandScenery(), FixtureScenery(), SkyScenery()};
   SceneObject& root = parent.AddChild("Stadium");
-  static const auto grass = Shared(Painted(Disc(kStandsRadius), Colour::Hex(0x4FA83D)));
-  AddModel(root, "Grass", grass, {.castsShadow = false}, kPitchCentre);
-  SceneObject& text = root.AddChild("SightScreenText", kSightScreenCentre);
-  text.SetLocalEuler({0, 180, 0});
-  text.Add<WorldText>();
-  return {root, text};
+  for (const Scenery& scenery : kScenery) {
+    for (const SceneryPiece& piece : scenery)
+      AddModel(root, piece.name, piece.mesh, piece.material);
+  }
+  return {root, AddSightScreenText(root)};
 }
 
 }  // namespace content

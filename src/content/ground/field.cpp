@@ -1,0 +1,116 @@
+#include <cmath>
+
+#include "content/ground/ground_layout.h"
+#include "content/ground/scenery.h"
+#include "content/ground/turf.h"
+#include "content/shapes/shapes.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr Colour kLightStripe = Colour::Hex(0x6DC24B);
+constexpr Colour kDarkStripe = Colour::Hex(0x58AF40);
+constexpr Colour kOutfieldTint{0.86F, 0.93F, 0.98F};
+constexpr Colour kWhitewash = Colour::Hex(0xFFFFFA);
+
+/// The mower's passes down the ground, and the fainter ones across it.
+constexpr Vec2 kStripeSize{2.4F, 5.3F};
+constexpr float kCrossStripeShade = 0.962F;
+constexpr Vec2 kGrainSize{3.4F, 9};
+
+constexpr float kPitchHeight = 0.003F;
+constexpr float kPaintHeight = 0.006F;
+constexpr float kPitchRunOff = 1.7F;
+constexpr Rect kPitchArea{{-kPitchWidth / 2 - 0.15F, kBattingStumps.z - kPitchRunOff},
+                          {kPitchWidth / 2 + 0.15F, kBowlingStumps.z + kPitchRunOff}};
+
+/// Over an area given as (x, z), with a texture's top row at the least z.
+Mesh Patch(const Rect& area, float height) {
+  const auto at = [height](float x, float z) { return Vec3{x, height, z}; };
+  return Mapped(Quad(at(area.min.x, area.max.y), at(area.max.x, area.max.y),
+                     at(area.max.x, area.min.y), at(area.min.x, area.min.y)),
+                {{0, 1}, {1, 0}});
+}
+
+Mesh Grass() {
+  const Vec2 centre{kPitchCentre.x, kPitchCentre.z};
+  const glm::ivec2 reach{glm::ceil(kStandsRadius / kStripeSize)};
+  Mesh grass;
+  for (int row = -reach.y; row <= reach.y; ++row) {
+    for (int column = -reach.x; column <= reach.x; ++column) {
+      const Vec2 middle = Vec2(column, row) * kStripeSize;
+      if (glm::length(glm::abs(middle) - kStripeSize / 2.0F) > kStandsRadius + 0.5F) continue;
+      const auto cornerAt = [&](float side) {
+        return centre + (Vec2(column, row) + side) * kStripeSize;
+      };
+      const Colour mown =
+          (column % 2 == 0 ? kLightStripe : kDarkStripe).Shaded(row % 2 ? kCrossStripeShade : 1);
+      Append(grass, Painted(Patch({cornerAt(-0.5F), cornerAt(0.5F)}, 0), mown));
+    }
+  }
+  for (Vertex& vertex : grass.vertices) {
+    const float distance = glm::distance(vertex.position, kPitchCentre);
+    vertex.uv = Vec2{vertex.position.x, vertex.position.z} / kGrainSize;
+    vertex.colour =
+        vertex.colour * Mix(kWhite, kOutfieldTint, glm::smoothstep(8.0F, kStandsRadius, distance));
+  }
+  return grass;
+}
+
+/// For stumps at the origin, with the pitch toward +z.
+Mesh Creases() {
+  // The lines across are the wider, since they are seen from a low angle.
+  constexpr float kAcross = 0.04F;
+  constexpr float kAlong = 0.022F;
+  constexpr float kReturn = 1.32F;
+  constexpr float kWide = 0.89F;
+  const auto across = [](float halfLength, float z) {
+    return Patch({{-halfLength, z - kAcross}, {halfLength, z + kAcross}}, kPaintHeight);
+  };
+  const auto along = [](float x, float fromZ, float toZ) {
+    return Patch({{x - kAlong, fromZ}, {x + kAlong, toZ}}, kPaintHeight);
+  };
+  return Merged({across(kReturn, 0), across(kPitchWidth / 2 + 0.25F, kCreaseDepth),
+                 along(-kReturn, -1.1F, kCreaseDepth), along(kReturn, -1.1F, kCreaseDepth),
+                 along(-kWide, 0, 0.45F), along(kWide, 0, 0.45F)});
+}
+
+Mesh Markings() {
+  constexpr int kDiscs = 44;
+  Mesh markings =
+      Merged({Moved(Creases(), kBattingStumps), Moved(Creases(), kBowlingStumps, {0, 180, 0})});
+  const Mesh disc = Moved(Disc(0.16F, 8), {0, kPaintHeight, kInnerRingRadius});
+  for (int i = 0; i < kDiscs; ++i) {
+    Append(markings,
+           Moved(disc, kPitchCentre, {0, (static_cast<float>(i) + 0.5F) * 360 / kDiscs, 0}));
+  }
+  return Painted(std::move(markings), kWhitewash);
+}
+
+Mesh Rope() {
+  constexpr int kLengths = 72;
+  constexpr float kThickness = 0.09F;
+  const Mesh rope = Lathe({{kRopeRadius - kThickness, 0},
+                           {kRopeRadius, kThickness * 1.4F},
+                           {kRopeRadius + kThickness, 0}},
+                          kLengths);
+  return Painted(Moved(rope, kPitchCentre), [](const Vertex& vertex) {
+    return vertex.position.y > 0 ? kWhitewash : Colour::Hex(0xC3D2C6);
+  });
+}
+
+}  // namespace
+
+Scenery FieldScenery() {
+  const auto sunlit = [](const char* name, Mesh mesh, std::shared_ptr<const Texture> texture) {
+    return SceneryPiece{name, Shared(std::move(mesh)), {.texture = texture, .castsShadow = false}};
+  };
+  return {sunlit("Grass", Grass(), GrassGrain()),
+          sunlit("Pitch", Patch(kPitchArea, kPitchHeight), PitchSurface(kPitchArea)),
+          PaintedPiece("Markings", Merged({Markings(), Rope()}))};
+}
+
+}  // namespace content

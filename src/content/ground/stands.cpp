@@ -1,0 +1,177 @@
+#include <array>
+#include <cmath>
+
+#include "content/ground/crowd.h"
+#include "content/ground/ground_layout.h"
+#include "content/ground/scenery.h"
+#include "content/ground/sponsors.h"
+#include "content/shapes/shapes.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// The ring is made of equal, straight bays. One is described facing -z from beyond the origin, by
+// points of its cross-section: (distance from the pitch centre, height).
+constexpr int kBays = 32;
+constexpr float kBayDegrees = 360.0F / kBays;
+constexpr int kCrowdBlocks = 4;
+
+constexpr float kBoardHeight = 0.9F;
+constexpr Vec2 kLowerFront{kStandsRadius, 1.05F};
+constexpr Vec2 kLowerBack{kStandsRadius + 4.2F, 5.0F};
+constexpr Vec2 kRibbonBottom{kLowerBack.x - 0.9F, 6.3F};
+constexpr Vec2 kUpperFront{kRibbonBottom.x, 7.4F};
+constexpr Vec2 kUpperBack{kUpperFront.x + 4.4F, 11.5F};
+constexpr Vec2 kRoofBack{kUpperBack.x + 0.2F, 12.9F};
+constexpr Vec2 kRoofFront{kUpperFront.x - 0.6F, 14.0F};
+constexpr float kVaultRise = 1.15F;
+
+constexpr Colour kConcrete = Colour::Hex(0xE3E8F1);
+constexpr Colour kNavy = Colour::Hex(0x1A2F66);
+constexpr Colour kTrim = Colour::Hex(0xFFC531);
+constexpr Colour kTrack = Colour::Hex(0x4C7FC0);
+constexpr Colour kGlassTop = Colour::Hex(0x1B2C52);
+constexpr Colour kGlassBottom = Colour::Hex(0x6FA6D6);
+constexpr Colour kCanvas = Colour::Hex(0xFBFCFF);
+constexpr Colour kCanvasShade = Colour::Hex(0xA9BAD8);
+/// What the shade of a roof or a balcony makes of the colours under it.
+constexpr Colour kShade{0.6F, 0.65F, 0.8F};
+constexpr std::array kPennants{Colour::Hex(0x1F6FEB), kTrim, Colour::Hex(0xE5484D),
+                               Colour::Hex(0x2FBF71)};
+
+/// `across` runs from 0 at the bay's left edge to 1 at its right.
+Vec3 At(Vec2 section, float across) {
+  const float halfWidth = section.x * std::tan(glm::radians(kBayDegrees / 2));
+  return {(2 * across - 1) * halfWidth, section.y, section.x};
+}
+
+Mesh Graded(Mesh mesh, Colour top, Colour bottom) {
+  return Painted(std::move(mesh), [=](const Vertex& v) { return Mix(top, bottom, v.uv.y); });
+}
+
+Mesh Band(Vec2 top, Vec2 bottom, float left = 0, float right = 1) {
+  return Quad(At(top, left), At(top, right), At(bottom, right), At(bottom, left));
+}
+
+/// An upright band that hangs `height` down from `top`.
+Mesh Wall(Vec2 top, float height, Colour upper, Colour lower) {
+  return Graded(Band(top, top - Vec2{0, height}), upper, lower);
+}
+
+Mesh Tier(Vec2 back, Vec2 front, Colour backLight, Colour frontLight) {
+  return Graded(Sheet(2, 2, [=](float u, float v) { return At(Lerp(back, front, v), u); }),
+                backLight, frontLight);
+}
+
+Mesh Perimeter() {
+  constexpr float kLift = 0.01F;
+  return Merged(
+      {Graded(Band({kStandsRadius, kLift}, {kBoardsRadius, kLift}), kTrack * kShade, kTrack),
+       Wall(kLowerFront, 0.12F, kConcrete, kConcrete),
+       Wall(kLowerFront - Vec2{0, 0.12F}, kLowerFront.y - 0.12F, kNavy.Shaded(1.5F), kNavy)});
+}
+
+/// The top and the back of a board.
+Mesh BoardFrame() {
+  constexpr Vec2 kFront{kBoardsRadius, kBoardHeight};
+  constexpr Vec2 kBack = {kFront.x + 0.14F, kFront.y};
+  return Merged({Painted(Band(kBack, kFront), kNavy), Painted(Band({kBack.x, 0}, kBack), kNavy)});
+}
+
+/// The glazed boxes between the tiers, and the balcony over them.
+Mesh Boxes() {
+  constexpr int kWindows = 4;
+  constexpr float kMullion = 0.012F;
+  constexpr Vec2 kSill{kLowerBack.x, kLowerBack.y + 0.3F};
+  constexpr Vec2 kLintel{kLowerBack.x, kRibbonBottom.y};
+  constexpr Vec2 kProud{0.05F, 0};
+  Mesh boxes = Merged({Wall(kSill, 0.3F, kConcrete, kConcrete * kShade),
+                       Graded(Band(kLintel, kSill), kGlassTop, kGlassBottom),
+                       Graded(Band(kRibbonBottom, kLintel), kCanvasShade, kCanvasShade * kShade),
+                       Wall(kUpperFront + Vec2{0, 0.14F}, 0.14F, kConcrete, kConcrete)});
+  for (int window = 0; window < kWindows; ++window) {
+    const float across = static_cast<float>(window) / kWindows;
+    Append(boxes,
+           Graded(Band(kLintel - kProud, kSill - kProud, across - kMullion, across + kMullion),
+                  kConcrete * kShade, kConcrete));
+  }
+  return boxes;
+}
+
+Mesh Roof() {
+  constexpr int kFacets = 6;
+  const auto vault = [](Vec2 from, Vec2 to) {
+    return [=](float u, float v) {
+      const Vec2 section = Lerp(from, to, v);
+      const float flare = section.x < kUpperFront.x ? 1 : 0.45F;
+      return At(section + Vec2{0, kVaultRise * flare * std::sin(kPi * u)}, u);
+    };
+  };
+  const Mesh underside =
+      Painted(Sheet(kFacets, 1, vault(kRoofFront, kRoofBack)), [](const Vertex& v) {
+        return Mix(kCanvas, kCanvasShade, 0.3F + 0.45F * v.uv.y + 0.25F * std::abs(2 * v.uv.x - 1));
+      });
+  const Mesh topside =
+      Painted(Sheet(kFacets, 1, vault(kRoofBack, kRoofFront)),
+              [](const Vertex& v) { return Mix(kCanvas, kCanvasShade, 0.6F * v.uv.x * v.uv.x); });
+  const Mesh edging = Sheet(kFacets, 1, vault(kRoofFront + Vec2{0, 0.3F}, kRoofFront));
+  const Vec2 parapet = kUpperBack + Vec2{0, 0.6F};
+  const Mesh frame = Merged({Tube({At(kUpperBack, 0), At(kRoofBack, 0)}, 0.16F, 3),
+                             Tube({At(parapet, 0), At(kRoofFront, 0)}, 0.1F, 3)});
+  return Merged({underside, topside, Painted(edging, kCanvas),
+                 Painted(frame, kConcrete.Shaded(0.86F)),
+                 Wall(parapet, 0.6F, kNavy.Shaded(1.5F), kNavy)});
+}
+
+Mesh Pennant(Colour colour) {
+  const Vec3 foot = At(kRoofFront, 0);
+  const Vec3 tip = foot + kUp * 2.9F;
+  const Vec3 fly = tip + Vec3{1.5F, -0.5F, 0};
+  return Merged({Painted(Tube({foot, tip}, 0.05F, 3), kCanvas),
+                 Painted(Quad(tip, fly, fly - kUp * 0.05F, tip - kUp * 0.85F), colour)});
+}
+
+/// Bay 0 is behind the bowler. Those that face the sun are a little the brighter.
+void PutInBay(Mesh& ring, Mesh part, int bay) {
+  const float degrees = kBayDegrees * static_cast<float>(bay);
+  const float light = 0.95F - 0.05F * std::cos(glm::radians(degrees - 45));
+  for (Vertex& vertex : part.vertices) vertex.colour = vertex.colour.Shaded(light);
+  Append(ring, Moved(std::move(part), kPitchCentre, {0, degrees, 0}));
+}
+
+}  // namespace
+
+Scenery StandScenery() {
+  const Mesh structure = Merged({Perimeter(), Boxes(), Roof()});
+  const Mesh board = Band({kBoardsRadius, kBoardHeight}, {kBoardsRadius, 0});
+  const Mesh ribbon = Band(kUpperFront, kRibbonBottom);
+  const std::array tiers{Tier(kLowerBack, kLowerFront, Mix(kWhite, kShade, 0.4F), kWhite),
+                         Tier(kUpperBack, kUpperFront, kShade, Mix(kWhite, kShade, 0.15F))};
+  Mesh building;
+  Mesh boards;
+  std::array<Mesh, kCrowdBlocks> crowds;
+  for (int bay = 0; bay < kBays; ++bay) {
+    PutInBay(building, Merged({structure, Pennant(kPennants[bay % kPennants.size()])}), bay);
+    PutInBay(boards, Mapped(ribbon, SponsorBoard(bay % 2 == 0 ? 0 : bay / 2 % 6 + 1)), bay);
+    const bool facesSightScreen = bay % (kBays / 2) == 0;
+    if (!facesSightScreen) {
+      PutInBay(building, BoardFrame(), bay);
+      PutInBay(boards, Mapped(board, SponsorBoard(bay)), bay);
+    }
+    for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+      PutInBay(crowds[(bay + 2 * tier + bay / kCrowdBlocks) % kCrowdBlocks], tiers[tier], bay);
+    }
+  }
+
+  Scenery scenery{PaintedPiece("Stands", std::move(building)),
+                  PaintedPiece("Boards", std::move(boards), SponsorBoards())};
+  for (std::uint32_t block = 0; block < kCrowdBlocks; ++block) {
+    scenery.push_back(PaintedPiece("Crowd", std::move(crowds[block]), CrowdBlock(block)));
+  }
+  return scenery;
+}
+
+}  // namespace content
