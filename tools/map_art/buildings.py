@@ -121,7 +121,7 @@ def stronghold(stone, roof):
     """A gatehouse and four towers, each under `roof`: a desert palace or a lakeside castle."""
     wall = shade(stone, 0.08)
     return (
-        ellipse(10, 0, 270, 18, "#14204A", 0.18)
+        shadow(235)
         + "".join(at(x, 0, tower(wall, 170, roof), 0.9) for x in (-110, 110))
         + rect(-200, -84, 400, 84, wall)
         + battlements(-200, 200, -84, wall)

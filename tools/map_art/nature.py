@@ -6,7 +6,7 @@ BARK = "#7A4A2B"
 
 
 def shadow(radius):
-    return ellipse(radius * 0.2, 0, radius, radius * 0.24, "#14204A", 0.18)
+    return ellipse(radius * 0.2, 0, radius, min(radius * 0.24, 13), "#14204A", 0.18)
 
 
 def cloud(colour):

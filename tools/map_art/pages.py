@@ -11,7 +11,7 @@ from svg import at, ellipse, line, rect
 def village_green():
     page = Page("Village Green", (1050, 880, 1090, 900, 1040))
     page.sky("#3FA2F2", "#8FD3FB", "#E2F6FF")
-    page.sun(1960, 380, 54, "#FFF6C2")
+    page.sun(470, 400, 50, "#FFF6C2")
     page.clouds()
     page.paint(at(700, 470, p.balloon("#E5484D", "#FFF3DC"), 0.9), at(1560, 400, n.birds("#35568F")))
     page.hills(570, 110, "#94D2B4", growth=n.tree("#79BFA0"))
@@ -26,7 +26,7 @@ def village_green():
     page.place(470, 790, b.cottage("#FFF3DC", "#C8503F"))
     page.place(660, 730, b.cottage("#FFD9C2", "#66739B"), 0.8)
     page.place(2010, 800, b.cottage("#FFFFFF", "#D9A441"), 1.05)
-    page.place(560, 880, p.bunting(), 0.85)
+    page.place(1800, 800, p.bunting(), 0.8)
     page.place(1660, 1220, p.fence("#FFFFFF"), 1.2)
     for x, y, flip in ((1590, 1130, False), (1700, 1150, True), (1650, 1085, False)):
         page.place(x, y, n.sheep(), 1.1, flip, room=40)

@@ -13,7 +13,7 @@ namespace {
 constexpr float kDepth = 10;
 constexpr float kCornerRadius = 32;
 /// The average width of a heavy letter, in ems.
-constexpr float kLetterWidth = 0.62F;
+constexpr float kLetterWidth = 0.68F;
 
 /// Returns the face, on which the button's content goes.
 SceneObject& AddRaisedFace(SceneObject& button, Vec2 size, Colour colour, float radius) {
