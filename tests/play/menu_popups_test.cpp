@@ -53,7 +53,8 @@ TEST_F(MatchDetailsTest, AnAcceptedPlaySpendsOnceAndCannotBeClosed) {
   GlobalVariables::coinSaveCount = 3;
   EXPECT_FALSE(Shows("MinusOneEnergy"));
 
-  for (const char* button : {"OnClickPlay", "OnClickPlay", "CloseMatchDetails"}) game->Click(button);
+  for (const char* button : {"OnClickPlay", "OnClickPlay", "CloseMatchDetails"})
+    game->Click(button);
   game->Wait(0.5);
   EXPECT_TRUE(Shows("MinusOneEnergy"));
   EXPECT_EQ(TextOf("EnergyText"), "4/10");
@@ -151,6 +152,17 @@ TEST_F(OutOfEnergyTest, EnergyThatComesBackDuringTheVideoDoesNotCostTheReward) {
   EXPECT_EQ(TextOf("EnergyText"), "3/10");
   EXPECT_FALSE(Shows("Countdown"));
   EXPECT_TRUE(Shows("OnClickPlay"));
+}
+
+TEST_F(OutOfEnergyTest, AVideoClosedEarlyGivesNothingAndCanBeWatchedAgain) {
+  PlayWithoutEnergy();
+  Tap("WatchVideoForReward");
+  Tap("OnClickCloseAd");
+  game->Wait(1.1);
+  EXPECT_EQ(TextOf("EnergyText"), "0/10");
+  Tap("WatchVideoForReward");
+  WatchToTheEnd();
+  EXPECT_EQ(TextOf("EnergyText"), "2/10");
 }
 
 TEST_F(OutOfEnergyTest, OfflineItSaysSoAndWaitsForTheClock) {
