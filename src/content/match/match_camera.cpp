@@ -17,15 +17,16 @@ struct Pose {
 };
 
 /// Behind the bowler at the top of his run. The batting view keeps its rotation.
-constexpr Pose kBowlingPose{"BowlingPoint", {0, 3.8F, 32}, 10.5F};
+constexpr Pose kBowlingPose{"BowlingPoint", {0, 3.3F, 31}, 9.4F};
 /// Over the umpire's head, with the batsman and every length of the pitch in view.
-constexpr Pose kBattingPose{"BattingPoint", {0, 3.2F, 16}, kBowlingPose.pitch};
+constexpr Pose kBattingPose{"BattingPoint", {0, 2.9F, 15.7F}, kBowlingPose.pitch};
 /// High over the sight screen, and so far back that no shot passes beneath it inside the rope.
-constexpr Pose kHitPose{"Ball3Point", {0, 14, 40}, 18};
+constexpr Pose kHitPose{"Ball3Point", {0, 13, 43}, 16};
 
-/// A little longer than the run-up, so that the camera is still behind the bowler as he delivers.
-constexpr float kGlideSeconds = 2.1F;
-constexpr float kFollowSpeed = 6;
+/// A moment longer than the run-up: the camera follows the bowler in, and passes over him only as
+/// the ball leaves his hand.
+constexpr float kGlideSeconds = 1.95F;
+constexpr float kFollowSpeed = 9;
 
 SceneObject& AddPose(SceneObject& parent, const Pose& pose) {
   SceneObject& object = parent.AddChild(pose.name, pose.position);

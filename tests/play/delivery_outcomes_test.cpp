@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "core/game_payloads.h"
+#include "delivery/delivery_key.h"
+#include "engine/graphics/camera.h"
+#include "match/scoring/game_cycle_manager.h"
+#include "match/scoring/score_tracker.h"
+#include "play/play_test.h"
+
+namespace {
+
+using namespace Corvane;
+using namespace engine;
+using testing::ElementsAre;
+
+constexpr int kWicket = OutcomePayload::kWicket;
+constexpr double kLongestChase = 12;
+
+/// The real match scene with no score and no popups: the test starts each delivery itself.
+class DeliveryOutcomes : public PlayTest {
+ protected:
+  ~DeliveryOutcomes() override { watch.reset(); }
+
+  void EnterNets(int level) {
+    watch.reset();
+    Launch().Level(level);
+    game->World().Find<P2::GameCycleManager>()->SetEnabled(false);
+    game->World().Find<ScoreTracker>()->SetEnabled(false);
+    game->Wait(4);
+    watch = game->Observe([this](EventID event, const Payload& payload) {
+      if (event == EventID::EVENT_OUTCOME_UPDATE) outcome = OutcomePayload::From(payload).outcome;
+      if (event == EventID::EVENT_OUTCOME_UPDATE || event == EventID::EVENT_END_OF_DELIVERY) {
+        verdicts.push_back(event);
+      }
+    });
+  }
+
+  /// Runs up to the release.
+  void Bowl(const std::string& key) {
+    verdicts.clear();
+    game->Publish(EventID::EVENT_BOTH_READY_DELIVERY);
+    game->Await(EventID::EVENT_BALL2_INPUT_RECEIVED);
+    game->Publish(EventID::EVENT_BALL2_INPUT_RECEIVED, key);
+    game->Await(EventID::EVENT_BOWLER_AT_RELEASE_FRAME);
+  }
+
+  /// Bowls, and hits the ball `yaw` degrees to the off side of straight and `loft` degrees up.
+  void Hit(float force, float yaw, float loft) {
+    Bowl("0_1_43");
+    const SceneObject& ball = game->Where("Ball1");
+    game->RunUntil([&] { return ball.IsShown() && ball.Position().z < 1.2F; }, "the ball");
+    const BallContactPayload contact{force, FromEuler({-loft, yaw, 0}) * kForward, ball.Position()};
+    game->Publish(EventID::EVENT_BALL2_CONTACT_WITH_BAT, contact.ToMap());
+  }
+
+  /// A straggler from this delivery would show up among the verdicts of the next.
+  void ExpectOneOutcomeAndThenOneEnd() {
+    game->Await(EventID::EVENT_END_OF_DELIVERY, kLongestChase + 3);
+    EXPECT_THAT(verdicts,
+                ElementsAre(EventID::EVENT_OUTCOME_UPDATE, EventID::EVENT_END_OF_DELIVERY));
+  }
+
+  std::shared_ptr<void> watch;
+  std::vector<EventID> verdicts;
+  int outcome = -1;
+};
+
+TEST_F(DeliveryOutcomes, EachKindOfShotScoresWhatItShould) {
+  const struct {
+    const char* what;
+    float force, yaw, loft;
+    int outcome;
+  } shots[] = {
+      {"a dead bat", 0.1F, 90, -20, 0},
+      {"a push up the pitch", 0.6F, 0, 0, 1},
+      {"a nudge square", 0.9F, -70, 0, 2},
+      {"a drive to a sweeper", 2, 47, 0, 3},
+      {"a straight drive", 2.4F, 0, 0, 4},
+      {"a slog", 2.6F, -35, 35, 6},
+      {"a skier", 2, 20, 65, kWicket},
+      {"an edge to the keeper", 1.2F, 165, 8, kWicket},
+      {"a ball played on", 0.6F, -173, -10, kWicket},
+  };
+  EnterNets(14);
+  for (const auto& shot : shots) {
+    SCOPED_TRACE(shot.what);
+    Hit(shot.force, shot.yaw, shot.loft);
+    ExpectOneOutcomeAndThenOneEnd();
+    EXPECT_EQ(outcome, shot.outcome);
+  }
+}
+
+using LongDeliveryOutcomes = DeliveryOutcomes;
+
+TEST_F(LongDeliveryOutcomes, EveryUnplayedBallIsADotOrFromTheSixthLevelMayBowlHim) {
+  for (const int level : {1, 6}) {
+    EnterNets(level);
+    std::map<int, int> counts;
+    for (const DeliveryKey& key : AllDeliveryKeys()) {
+      if (key.variant != 1) continue;
+      SCOPED_TRACE(key.Text());
+      Bowl(key.Text());
+      ExpectOneOutcomeAndThenOneEnd();
+      ++counts[outcome];
+    }
+    EXPECT_EQ(counts[0] + counts[kWicket], 696);
+    EXPECT_EQ(counts[kWicket] > 0, level == 6);
+  }
+}
+
+TEST_F(LongDeliveryOutcomes, AnyHitIsSettledOnceAndSoonWithTheBallInThePicture) {
+  std::mt19937 dice(1);
+  const auto between = [&](float low, float high) {
+    return Lerp(low, high, static_cast<float>(dice() % 1000) / 1000);
+  };
+  std::vector<double> durations;
+  // These levels have the nine field settings between them.
+  for (const int level : {4, 5, 6, 7, 8, 9, 10, 12, 13}) {
+    EnterNets(level);
+    const SceneObject& ball = game->Where("Ball3");
+    for (int i = 0; i < 60; ++i) {
+      const Vec3 shot{between(0.1F, 2.94F), between(-180, 180), between(-30, 70)};
+      SCOPED_TRACE(testing::Message() << level << ": " << shot.x << " " << shot.y << " " << shot.z);
+      Hit(shot.x, shot.y, shot.z);
+      const double contactTime = game->Time();
+      game->RunUntil([&] { return !verdicts.empty(); }, "the outcome", kLongestChase);
+      durations.push_back(game->Time() - contactTime);
+
+      if (durations.back() > 0.5) {
+        const Vec2 seen = Camera::Main()->WorldToScreen(ball.Position()).value_or(Vec2{-1});
+        EXPECT_EQ(seen, glm::clamp(seen, Vec2{0}, Vec2{options.windowSize}));
+      }
+      ExpectOneOutcomeAndThenOneEnd();
+    }
+  }
+  std::ranges::sort(durations);
+  EXPECT_LT(durations[durations.size() / 2], 4);
+}
+
+}  // namespace
