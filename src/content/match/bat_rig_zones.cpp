@@ -7,6 +7,7 @@ using namespace engine;
 using Corvane::FakeCollisionType;
 using Corvane::ShotType;
 using enum FakeCollisionType;
+using enum ShotType;
 
 /// A zone that gives a plain hit: the way that the face looks, without the middle's extra force.
 constexpr FakeCollisionType kPlain = FC_None;
@@ -26,57 +27,51 @@ struct Strip {
   Span across;
 };
 
-/// A part of the swing, which runs from -1 to 1, and what the ball meets during it.
+/// A part of one shot's swing, which runs from -1 to 1, and what the ball meets during it.
 struct Phase {
   const char* name;
+  ShotType shot;
   Span swing;
+  Span height;
   std::vector<Strip> strips;
 };
 
-struct Shot {
-  ShotType type;
-  /// How far in front of the batsman the zones begin: just ahead of where the blade can be.
-  float front;
-  Span height;
-  std::vector<Phase> phases;
-};
+constexpr Span kFromTheGround{-1.4f, 0.7f};
+constexpr Span kFromTheKnees{-0.6f, 0.7f};
+/// For a drive that is still on its way down, with the blade itself about 0.85 m up.
+constexpr Span kOverAYorker{-0.3f, 0.8f};
 
-// Timing picks the phase and footwork the strip. A late bat finds the outside edge; one that has
-// already finished its swing gets the ball away without power; the middle needs both to be right.
-// Only the drive reaches a ball along the ground.
-const Shot kShots[] = {
-    {ShotType::Drives,
-     0.65f,
-     {-1.4f, 0.7f},
-     {{"LateDrive", {-0.75f, -0.4f}, {{FC_Dirves_OE, {-0.1f, 0.8f}}, {FC_IE, {-0.55f, -0.1f}}}},
-      {"TimedDrive",
-       {-0.4f, 0.95f},
-       {{FC_Drives, {-0.33f, 0.33f}},
-        {kPlain, {0.33f, 0.85f}},
-        {kPlain, {-0.6f, -0.33f}},
-        {FC_Dirves_OE, {0.85f, 1.0f}}}},
-      {"EarlyDrive", {0.95f, kEndOfSwing}, {{FC_IE, {-0.5f, 0.8f}}}}}},
-    {ShotType::Pulls,
-     0.5f,
-     {-0.65f, 0.7f},
-     {{"LatePull", {-0.8f, -0.55f}, {{FC_Pulls_OE, {-1.0f, 0.3f}}}},
-      {"TimedPull",
-       {-0.55f, 0.95f},
-       {{FC_Pulls, {-0.4f, 0.33f}}, {kPlain, {0.33f, 0.8f}}, {kPlain, {-0.65f, -0.4f}}}},
-      {"EarlyPull", {0.95f, kEndOfSwing}, {{FC_IE, {-0.5f, 0.6f}}}}}},
-    {ShotType::Cuts,
-     -0.15f,
-     {-0.65f, 0.7f},
-     {{"LateCut", {-0.75f, -0.4f}, {{FC_Cuts_OE, {-0.2f, 0.9f}}}},
-      {"TimedCut",
-       {-0.4f, 0.95f},
-       {{FC_Cuts, {-0.25f, 0.45f}}, {FC_CUTS_FOLLOW, {0.45f, 0.8f}}, {FC_IE, {-0.65f, -0.25f}}}},
-      {"EarlyCut", {0.95f, kEndOfSwing}, {{FC_IE, {-0.4f, 0.6f}}}}}},
-};
+// Timing picks the phase and footwork the strip. A late bat finds the edge, and one that has
+// already finished its swing only squeezes the ball away; the middle needs both to be right.
+// clang-format off
+const Phase kPhases[] = {
+    {"LateDrive", Drives, {-0.7f, -0.35f}, kOverAYorker,
+     {{FC_IE, {-0.55f, -0.1f}}, {FC_Dirves_OE, {-0.1f, 0.85f}}}},
+    {"TimedDrive", Drives, {-0.35f, 0.95f}, kFromTheGround,
+     {{kPlain, {-0.6f, -0.33f}}, {FC_Drives, {-0.33f, 0.33f}}, {kPlain, {0.33f, 0.85f}},
+      {FC_Dirves_OE, {0.85f, 1.0f}}}},
+    {"EarlyDrive", Drives, {0.95f, kEndOfSwing}, kFromTheGround, {{FC_IE, {-0.5f, 0.8f}}}},
 
-void AddZone(SceneObject& group, const Shot& shot, const Strip& strip) {
-  const Vec3 low{strip.across.from, shot.height.from, shot.front - kZoneDepth};
-  const Vec3 high{strip.across.to, shot.height.to, shot.front};
+    {"LatePull", Pulls, {-0.75f, -0.55f}, kFromTheKnees, {{FC_Pulls_OE, {-1.0f, 0.3f}}}},
+    {"TimedPull", Pulls, {-0.55f, 0.95f}, kFromTheKnees,
+     {{kPlain, {-0.65f, -0.4f}}, {FC_Pulls, {-0.4f, 0.33f}}, {kPlain, {0.33f, 0.8f}}}},
+    {"EarlyPull", Pulls, {0.95f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.5f, 0.6f}}}},
+
+    {"LateCut", Cuts, {-0.65f, -0.4f}, kFromTheKnees, {{FC_Cuts_OE, {-0.2f, 0.9f}}}},
+    {"TimedCut", Cuts, {-0.4f, 0.95f}, kFromTheKnees,
+     {{FC_IE, {-0.65f, -0.25f}}, {FC_Cuts, {-0.25f, 0.45f}}, {FC_CUTS_FOLLOW, {0.45f, 0.8f}}}},
+    {"EarlyCut", Cuts, {0.95f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.4f, 0.6f}}}},
+};
+// clang-format on
+
+/// How far in front of the batsman each `ShotType`'s zones begin: just ahead of its blade, so that
+/// the ball is in a zone by the time that it is hit.
+constexpr float kZoneFronts[] = {0, 0.5f, -0.3f, 0.65f};
+
+void AddZone(SceneObject& group, const Phase& phase, const Strip& strip) {
+  const float front = kZoneFronts[static_cast<int>(phase.shot)];
+  const Vec3 low{strip.across.from, phase.height.from, front - kZoneDepth};
+  const Vec3 high{strip.across.to, phase.height.to, front};
   SceneObject& zone = group.AddChild("FakeCollider", (low + high) / 2.0f);
   zone.Add<BoxCollider>(high - low).isTrigger = true;
   zone.Add<Corvane::P2::CollisionHandler>().collisionType = strip.type;
@@ -85,13 +80,11 @@ void AddZone(SceneObject& group, const Shot& shot, const Strip& strip) {
 }  // namespace
 
 void AddShotZones(SceneObject& follower, Corvane::P2::SwingWindows& windows) {
-  for (const Shot& shot : kShots) {
-    for (const Phase& phase : shot.phases) {
-      SceneObject& group = follower.AddChild(phase.name);
-      for (const Strip& strip : phase.strips) AddZone(group, shot, strip);
-      group.Hide();
-      windows.windows.push_back({shot.type, phase.swing.from, phase.swing.to, group});
-    }
+  for (const Phase& phase : kPhases) {
+    SceneObject& group = follower.AddChild(phase.name);
+    for (const Strip& strip : phase.strips) AddZone(group, phase, strip);
+    group.Hide();
+    windows.windows.push_back({phase.shot, phase.swing.from, phase.swing.to, group});
   }
 }
 

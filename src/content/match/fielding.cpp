@@ -19,7 +19,7 @@ using P2::FielderManager;
 namespace {
 
 constexpr int kFielderCount = 6;
-constexpr float kFielderReach = 1;
+constexpr float kFielderReach = 0.9F;
 /// Wider than his reach, so that he has seen the ball's height by the time he dives.
 constexpr float kFielderTriggerRadius = 1.6F;
 

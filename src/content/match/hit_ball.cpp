@@ -24,8 +24,8 @@ namespace {
 constexpr float kBallMass = 0.8F;
 constexpr float kBallDrag = 0.05F;
 constexpr Surface kLeather{.bounciness = 1, .friction = 1};
-constexpr Surface kGrass{.bounciness = 0.45F, .friction = 0.3F};
-constexpr float kGrassResistance = 4;
+constexpr Surface kGrass{.bounciness = 0.35F, .friction = 0.3F};
+constexpr float kGrassResistance = 11;
 
 constexpr Vec3 kTurfSize{400, 10, 400};
 

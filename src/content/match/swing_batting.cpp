@@ -22,11 +22,11 @@ struct Heading {
 };
 
 /// Flies to the keeper's right, and carries to him if it was fine and high enough.
-constexpr Heading kOutsideEdge{160, 12};
+constexpr Heading kOutsideEdge{158, -11};
 /// Loops over the keeper's left shoulder.
-constexpr Heading kTopEdge{-150, 45};
+constexpr Heading kTopEdge{-120, 50};
 /// Is squeezed into the ground and trickles up the pitch.
-constexpr Heading kInsideEdge{-15, -60};
+constexpr Heading kInsideEdge{-15, -70};
 
 /// An object whose up axis points that way.
 SceneObject& AddDirection(SceneObject& mount, std::string name, Heading heading) {

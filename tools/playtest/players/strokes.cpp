@@ -13,7 +13,7 @@ constexpr Shot kCut{"CutShot", 270, 0.6f, -0.7f};
 
 /// The first is all that a beginner knows.
 constexpr Stroke kStrokes[] = {
-    {kDrive, 0, 235, 5, false},     {kDrive, 0, 275, 5, true},    {kDrive, 37, 270, 30, false},
+    {kDrive, 0, 235, 5, false},     {kDrive, 0, 268, 5, true},    {kDrive, 37, 270, 30, false},
     {kDrive, -37, 270, -20, false}, {kPull, 0, 150, -23, false},  {kPull, 0, 200, -46, false},
     {kPull, 0, 250, -70, false},    {kPull, -42, 240, -36, true}, {kCut, 0, 190, 82, false},
     {kCut, 0, 260, 60, false},      {kCut, 42, 260, 80, true},
@@ -51,7 +51,9 @@ const Stroke& ChooseStroke(Habit habit, float line, float length,
   const Shot& shot = ShotFor(line, length);
   std::vector<const Stroke*> choices;
   for (const Stroke& stroke : kStrokes) {
-    if (&stroke.shot == &shot) choices.push_back(&stroke);
+    // To find a gap he will drive any ball.
+    const bool isOpenToHim = habit == Habit::AimsForGaps && &stroke.shot == &kDrive;
+    if (&stroke.shot == &shot || isOpenToHim) choices.push_back(&stroke);
   }
   if (habit == Habit::PlaysLineAndLength) return *choices[chance.Integer(0, std::ssize(choices))];
   return **std::ranges::max_element(
