@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "core/corvane_strings.h"
+#include "core/navigation/screen_manager.h"
+#include "play/staged_match_test.h"
+#include "progress/lives_timer.h"
+#include "progress/player_data_manager2.h"
+
+namespace {
+
+using namespace Corvane;
+
+constexpr const char* kContinue = "OnClickContinueToMainMenu";
+
+class ResultScreenTest : public StagedMatchTest {
+ protected:
+  int StarsShown() const {
+    return IsUp("ResultStar1") + IsUp("ResultStar2") + IsUp("ResultStar3");
+  }
+
+  void ExpectOneMenuAndNoMatch() const {
+    EXPECT_EQ(std::ranges::count(game->World().scenes.Roots(), CorvaneStrings::MainMenuScene,
+                                 &engine::SceneObject::name),
+              1);
+    EXPECT_FALSE(game->World().scenes.Find(CorvaneStrings::PavonixScene));
+  }
+};
+
+TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
+  StartMatch();
+  while (results == 0) BallAndGoOn(6);
+  EXPECT_EQ(TextOf("Title"), "YOU WIN");
+  EXPECT_FALSE(IsUp("OnClickRetry"));
+  for (int stars = 0; stars <= 3; ++stars) {
+    EXPECT_EQ(StarsShown(), stars);
+    game->Wait(0.8);
+  }
+  EXPECT_LT(glm::distance(MiddleOf("FlyingTick"), MiddleOf("ResultStar3")), 1);
+
+  const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
+  EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
+  EXPECT_EQ(Coins(), 5000);
+  DoubleClick(kContinue);
+  game->Wait(1);
+  EXPECT_EQ(Coins(), 5000 + reward);
+  ExpectOneMenuAndNoMatch();
+}
+
+TEST_F(ResultScreenTest, ALossShowsTheSavedStarsPaysNothingAndRetryReopensThatLevel) {
+  StartMatch();
+  PlayerDataManager2::Instance()->playerData->levelStats[0].UpdateObjectiveStatus(2);
+  const int energy = game->World().Find<LivesTimer>()->Lives();
+  LoseOwnWicket();
+  game->Click("ExtraLifeAcceptDefeat");
+  game->Wait(4);
+  EXPECT_EQ(TextOf("Title"), "You Lost");
+  EXPECT_EQ(StarsShown(), 2);
+  EXPECT_EQ(TextOf("RewardText"), "0");
+
+  ClickTogether("OnClickRetry", kContinue);
+  game->Wait(1);
+  EXPECT_THAT(TextOf("MatchName"), testing::StartsWith("Level 1 "));
+  EXPECT_EQ(game->World().Find<LivesTimer>()->Lives(), energy);
+  EXPECT_EQ(Coins(), 5000);
+  ExpectOneMenuAndNoMatch();
+}
+
+TEST_F(StagedMatchTest, TheWicketCutsceneResumesPlayOnceWhetherSkippedOrNot) {
+  StartMatch();
+  for (const bool skips : {true, false}) {
+    deliveries = 0;
+    P2::ScreenManager::Instance->ChangeScreen(P2::Screen::WicketCutScene,
+                                              P2::ScreenType::Additive_Hide);
+    game->Wait(2.9);
+    EXPECT_EQ(deliveries, 0);
+    if (skips) game->Click("OnClickSkip");
+    game->Wait(4);
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_TRUE(IsUp("CurrentScore"));
+  }
+}
+
+}  // namespace
