@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -8,6 +10,7 @@
 namespace {
 
 using namespace engine;
+using Corvane::ScoreTracker;
 
 class HudTest : public StagedMatchTest {
  protected:
@@ -23,8 +26,14 @@ class HudTest : public StagedMatchTest {
 
 TEST_F(HudTest, TheScoreboardFollowsAnOverWithASavedWicket) {
   StartMatch();
-  EXPECT_EQ(TextOf("CurrentScore"), "0/0 (0.0)");
   game->Wait(1);
+  // The level begins part-way through an innings.
+  const auto scoreLine = [runs = ScoreTracker::interimTeamRuns,
+                          wickets = ScoreTracker::interimTeamWickets,
+                          overs = ScoreTracker::GetOversCompleted()](int moreRuns, int balls) {
+    return fmt::format("{}/{} ({}.{})", runs + moreRuns, wickets, overs, balls);
+  };
+  EXPECT_EQ(TextOf("CurrentScore"), scoreLine(0, 0));
   const int target = std::stoi(TextOf("RunsNeededText"));
   Ball(4);
   EXPECT_EQ(game->Where("OutcomeImage").Get<UiImage>()->sprite, "hud/outcome_4");
@@ -34,7 +43,7 @@ TEST_F(HudTest, TheScoreboardFollowsAnOverWithASavedWicket) {
   EXPECT_FALSE(IsUp("OutcomeImage"));
   Ball(1);
   Ball(2);
-  EXPECT_EQ(TextOf("CurrentScore"), "7/0 (0.4)");
+  EXPECT_EQ(TextOf("CurrentScore"), scoreLine(7, 4));
   EXPECT_EQ(TextOf("BallsFaced"), "Balls Faced: 4");
   EXPECT_EQ(TextOf("YouRuns") + " " + TextOf("PartnerRuns"), "5 2*");
   EXPECT_EQ(TextOf("RunsNeededText"), std::to_string(target - 7));
@@ -55,7 +64,7 @@ TEST_F(HudTest, TheScoreboardFollowsAnOverWithASavedWicket) {
 TEST_F(HudTest, AllOfEachMarkerPicksItsShotAndLeavesRoomForTheSwipe) {
   const std::pair<const char*, Vec2> shots[] = {
       {"PullShot", {-1, 0}}, {"CutShot", {1, 0}}, {"DriveShot", {0, 1}}};
-  for (const glm::ivec2 window : {glm::ivec2{1024, 768}, {2400, 1080}}) {
+  for (const glm::ivec2& window : {glm::ivec2{1024, 768}, {2400, 1080}}) {
     options.windowSize = window;
     StartMatch();
     const auto& joystick = *game->World().Find<Corvane::P2::ShotJoystick>();
@@ -65,13 +74,15 @@ TEST_F(HudTest, AllOfEachMarkerPicksItsShotAndLeavesRoomForTheSwipe) {
         for (float angle = 0; angle < 2 * kPi; angle += kPi / 6) {
           game->Click(previous);
           const Rect disc = game->FindUi(marker)->rect;
-          const Vec2 press = disc.Centre() + Vec2{std::cos(angle), std::sin(angle)} * disc.Size() / 2.0F;
+          const Vec2 press =
+              disc.Centre() + Vec2{std::cos(angle), std::sin(angle)} * disc.Size() / 2.0F;
           game->Down(0, press);
           game->Step();
           EXPECT_LT(glm::distance(joystick.Direction(), direction), 0.01F) << marker << angle;
           const Vec2 swipeEnd = Canvas::ToWindow(Canvas::FromWindow(press) - direction * 330.0F);
           EXPECT_TRUE((Rect{{}, window}.Contains(swipeEnd))) << marker;
           game->Up(0);
+          game->Step();
         }
       }
     }

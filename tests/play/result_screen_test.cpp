@@ -14,9 +14,7 @@ constexpr const char* kContinue = "OnClickContinueToMainMenu";
 
 class ResultScreenTest : public StagedMatchTest {
  protected:
-  int StarsShown() const {
-    return IsUp("ResultStar1") + IsUp("ResultStar2") + IsUp("ResultStar3");
-  }
+  int StarsShown() const { return IsUp("ResultStar1") + IsUp("ResultStar2") + IsUp("ResultStar3"); }
 
   void ExpectOneMenuAndNoMatch() const {
     EXPECT_EQ(std::ranges::count(game->World().scenes.Roots(), CorvaneStrings::MainMenuScene,

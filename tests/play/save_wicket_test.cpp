@@ -1,5 +1,6 @@
 #include "match/scoring/game_over_tracker.h"
 #include "play/staged_match_test.h"
+#include "progress/player_data_manager2.h"
 #include "services/generic_ad_manager2.h"
 
 namespace {
@@ -18,8 +19,14 @@ class SaveWicketTest : public StagedMatchTest {
     const int before = Coins();
     game->Click(kPay);
     game->Wait(2);
-    EXPECT_EQ(ScoreTracker::interimTeamWickets, 0);
+    EXPECT_EQ(WicketsLost(), 0);
     return before - Coins();
+  }
+
+  /// Beyond those that the level begins with.
+  static int WicketsLost() {
+    return ScoreTracker::interimTeamWickets -
+           PlayerDataManager2::Instance()->GetLevelData(0).wicketsLost;
   }
 
   static void SetCoins(int balance) {
@@ -31,7 +38,8 @@ class SaveWicketTest : public StagedMatchTest {
 TEST_F(SaveWicketTest, ThePriceClimbsToItsCapAndStartsAgainInTheNextMatch) {
   StartMatch();
   SetCoins(14000);
-  for (const int price : {500, 1000, 1500, 2000, 2500, 3000, 3000}) EXPECT_EQ(PayForAWicket(), price);
+  for (const int price : {500, 1000, 1500, 2000, 2500, 3000, 3000})
+    EXPECT_EQ(PayForAWicket(), price);
   LoseOwnWicket();
   game->Click(kAccept);
   game->Wait(1);
@@ -74,7 +82,7 @@ TEST_F(SaveWicketTest, OnlyAVideoWatchedToItsEndSavesTheWicket) {
   LoseOwnWicket();
   game->Click(kWatch);
   game->Wait(1);
-  game->Click("CloseAd");
+  game->Click("OnClickCloseAd");
   game->Wait(40);
   EXPECT_TRUE(IsUp("UmpireChecking"));
   EXPECT_EQ(deliveries, 0);
@@ -83,7 +91,7 @@ TEST_F(SaveWicketTest, OnlyAVideoWatchedToItsEndSavesTheWicket) {
   game->Await(EventID::EVENT_AD_SAVE_WICKET_REWARDED);
   game->Wait(2);
   EXPECT_EQ(deliveries, 1);
-  EXPECT_EQ(ScoreTracker::interimTeamWickets, 0);
+  EXPECT_EQ(WicketsLost(), 0);
   EXPECT_EQ(Coins(), 5000);
 }
 
@@ -97,7 +105,7 @@ TEST_F(SaveWicketTest, PayingLocksEveryChoice) {
   EXPECT_TRUE(IsUp("UmpireNoBall"));
   game->Wait(3);
   EXPECT_EQ(Coins(), 4500);
-  EXPECT_EQ(ScoreTracker::interimTeamWickets, 0);
+  EXPECT_EQ(WicketsLost(), 0);
   EXPECT_EQ(deliveries, 1);
   EXPECT_EQ(results, 0);
 }

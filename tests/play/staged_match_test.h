@@ -13,9 +13,9 @@ class StagedMatchTest : public PlayTest {
  protected:
   static constexpr int kWicket = Corvane::OutcomePayload::kWicket;
 
-  /// Launches, and runs to the start of the level's first delivery.
-  void StartMatch(int level = 1) {
-    Launch().Level(level);
+  /// Launches, and runs to the start of level 1's first delivery.
+  void StartMatch() {
+    Launch().Level(1);
     AwaitFirstDelivery();
     counter_ = game->Observe([this](EventID event, const Payload&) {
       deliveries += event == EventID::EVENT_BOTH_READY_DELIVERY;
@@ -25,7 +25,7 @@ class StagedMatchTest : public PlayTest {
 
   void AwaitFirstDelivery() {
     game->AwaitUi("GameplayUi");
-    game->World().Find<Corvane::BowlerController>()->SetEnabled(false);
+    game->World().Find<Corvane::P2::BowlerController>()->SetEnabled(false);
     game->Await(EventID::EVENT_BOTH_READY_DELIVERY);
     game->Wait(0.3);
   }

@@ -15,9 +15,10 @@ constexpr Vec2 kMovementPadSize{300};
 constexpr Vec2 kKnobSize{132};
 constexpr Vec2 kTapButtonSize{240};
 
-// The pad rests far enough from the window's edges for every swipe to stay inside them.
-constexpr Vec2 kShotRest{-340, 250};
-constexpr Vec2 kShotAreaSize{860, 700};
+// The pad rests far enough from the window's edges for every swipe to stay inside them. It rests
+// between two columns of pixels, because a press exactly above it gets no backlift.
+constexpr Vec2 kShotRest{-340.3F, 310};
+constexpr Vec2 kShotAreaSize{860, 760};
 constexpr float kMarkerSide = 168;
 
 struct ShotMarker {
@@ -33,8 +34,7 @@ struct ShotMarker {
 
 constexpr ShotMarker kPull{"PullShot", "PULL", {-196, 0}, 0, Palette::kBlue};
 constexpr ShotMarker kCut{"CutShot", "CUT", {196, 0}, 180, Palette::kBlue};
-// A press exactly above the rest place gets no backlift, so the marker's middle is a little off it.
-constexpr ShotMarker kDrive{"DriveShot", "DRIVE", {3, 196}, -90, Palette::kGrass};
+constexpr ShotMarker kDrive{"DriveShot", "DRIVE", {2, 196}, -90, Palette::kGrass};
 
 CanvasGroup& AddShotMarker(SceneObject& root, const ShotMarker& marker) {
   const BoxLook disc{Mix(marker.colour, kWhite, 0.15F), marker.colour.Shaded(0.7F), kMarkerSide / 2,

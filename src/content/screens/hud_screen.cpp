@@ -3,6 +3,7 @@
 #include "content/screens/batting_controls.h"
 #include "content/screens/match_screens.h"
 #include "content/theme/widgets.h"
+#include "core/game_payloads.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/batting/joystick_visibility.h"
 #include "screens/hud/mini_field_setup_ui.h"
@@ -44,9 +45,12 @@ void AddBallStrip(SceneObject& card, ScoreboardDisplay& board) {
   constexpr Vec2 kSlotSize{62};
   constexpr float kSlotPitch = 79;
   const BoxLook empty{Palette::kNavyDeep, Palette::kNavyDeep, kSlotSize.x / 2, 3, Palette::kEdge};
-  const BoxLook bowled{kWhite, Palette::kMutedText, kSlotSize.x / 2, 3, kWhite};
+  const BoxLook bowled{kWhite, kWhite.Shaded(0.82F), kSlotSize.x / 2, 3, kWhite};
   TextStyle figure = Text::Heading(36, Palette::kNavy);
   figure.shadowDrop = 0;
+  board.ballTints = {{4, Mix(Palette::kGrass, kWhite, 0.2F)},
+                     {6, Palette::kGold},
+                     {OutcomePayload::kWicket, Mix(Palette::kRed, kWhite, 0.2F)}};
 
   for (int i = 0; i < ScoreTracker::ballsPerOver; ++i) {
     const std::string name = "OverBall" + std::to_string(i + 1);
@@ -102,7 +106,7 @@ void AddChaseCard(SceneObject& hud, ScoreboardDisplay& board) {
   board.bowlerType = AddLabel(card, "BowlerType", {{88, -96}, {280, 44}}, Text::Body(30));
 }
 
-/// Pops up large, then retires to under the scoreboard.
+/// Pops up large between the controls, clear of the stumps, then retires to under the scoreboard.
 Tween OutcomeEntrance(UiRect& rect) {
   constexpr float kRetiresAt = 1.5F;
   constexpr float kRetiring = 0.4F;
@@ -118,7 +122,7 @@ Tween OutcomeEntrance(UiRect& rect) {
 }
 
 void AddOutcome(SceneObject& hud) {
-  UiImage& image = AddSprite(hud, "OutcomeImage", {{0, -250}, kOutcomeSize, Anchor::kTop}, {});
+  UiImage& image = AddSprite(hud, "OutcomeImage", {{0, 250}, kOutcomeSize, Anchor::kBottom}, {});
   auto& display = hud.Add<OutcomeDisplay>();
   display.outcomeImage = image;
   display.outcomeSprites_0 = "hud/outcome_0";

@@ -69,7 +69,7 @@ void AddContinue(SceneObject& parent, GameOverUi& result, float x, Colour colour
 
 SceneObject& AddWinParts(SceneObject& card, GameOverUi& result) {
   SceneObject& win = AddStretchedRect(card, "Win").Object();
-  AddSunburst(win, "Sunburst", {{0, 250}, Vec2{620}}, Palette::kGold.WithAlpha(0.45F));
+  AddSunburst(win, "Sunburst", {{0, 244}, Vec2{500}}, Palette::kGold.WithAlpha(0.45F));
   AddContinue(win, result, 0, Palette::kGrass);
   return win;
 }

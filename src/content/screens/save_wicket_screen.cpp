@@ -52,14 +52,14 @@ void AddCoinChoice(SceneObject& choices, SaveWicketUi& offer, float y) {
 void AddChoices(SceneObject& card, SaveWicketUi& offer) {
   SceneObject& choices = AddGroup(card, "Choices", {{kChoicesX, 0}, {kChoiceSize.x, kCardSize.y}});
   offer.choices = choices.Add<CanvasGroup>();
-  AddLabel(choices, "Offer", {{0, 232}, {kChoiceSize.x, 110}}, Text::Wrapped(Text::Body(40)),
+  AddLabel(choices, "Offer", {{0, 240}, {kChoiceSize.x, 110}}, Text::Wrapped(Text::Body(40)),
            "Overturn the decision and bat on, or the match is lost.");
-  AddCoinChoice(choices, offer, 14);
+  AddCoinChoice(choices, offer, -4);
   offer.watchVideoButton =
-      AddButton(choices, "ExtraLifeConsumeRewardedAd", {{0, -140}, kChoiceSize},
+      AddButton(choices, "ExtraLifeConsumeRewardedAd", {{0, -154}, kChoiceSize},
                 {"WATCH VIDEO", "icons/video", Palette::kBlue},
                 [&offer] { offer.ExtraLifeConsumeRewardedAd(); });
-  AddButton(choices, "ExtraLifeAcceptDefeat", {{0, -292}, {kChoiceSize.x, 104}},
+  AddButton(choices, "ExtraLifeAcceptDefeat", {{0, -298}, {kChoiceSize.x, 104}},
             {.label = "ACCEPT DEFEAT", .colour = Palette::kSlate},
             [&offer] { offer.ExtraLifeAcceptDefeat(); });
 }
@@ -74,7 +74,7 @@ ObjectTemplate SaveWicketScreen() {
             AddUmpires(popup.card, offer);
             AddChoices(popup.card, offer);
             offer.totalTokenCountText =
-                AddCounter(popup.card, "Balance", {{kChoicesX, 130}, {380, 60}}, "icons/coin");
+                AddCounter(popup.card, "Balance", {{kChoicesX, 128}, {380, 60}}, "icons/coin");
           }};
 }
 

@@ -1,8 +1,11 @@
 #include "engine/ui/ui_listing.h"
 
+#include <algorithm>
 #include <ranges>
 
+#include "engine/scene/active_set.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphics.h"
 #include "engine/ui/ui_layout.h"
 
@@ -16,6 +19,12 @@ std::string TextOf(const SceneObject& object, bool searchesChildren) {
     if (std::string text = TextOf(*child, true); !text.empty()) return text;
   }
   return {};
+}
+
+bool HoldsActive(const SceneObject& object, std::string_view name) {
+  const auto holds = [name](const auto& child) { return HoldsActive(*child, name); };
+  return object.IsActive() &&
+         (object.name == name || std::ranges::any_of(object.Children(), holds));
 }
 
 UiEntry Describe(const UiNode& node, const std::vector<UiNode>& nodes) {
@@ -38,6 +47,10 @@ std::vector<UiEntry> ListVisibleUi() {
 }
 
 std::optional<UiEntry> FindVisibleUi(std::string_view name) {
+  // Those who wait for an object ask every frame, and a search costs far less than a layout.
+  const auto holds = [name](const Canvas* canvas) { return HoldsActive(canvas->Object(), name); };
+  if (std::ranges::none_of(ActiveSet<Canvas>::All(), holds)) return std::nullopt;
+
   const std::vector<UiNode> nodes = LayOutCanvases();
   for (const UiNode& node : nodes | std::views::reverse) {
     if (node.object->name == name && IsInSight(node)) return Describe(node, nodes);

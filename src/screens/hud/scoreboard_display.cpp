@@ -106,6 +106,8 @@ void ScoreboardDisplay::ShowBall(int slot, int outcome) {
   runsPerBall[slot]->text = SlotText(outcome);
   yetToBowlBalls[slot]->SetShown(!bowled);
   bowledBalls[slot]->SetShown(bowled);
+  bowledBalls[slot]->Get<UiGraphic>()->tint =
+      ballTints.contains(outcome) ? ballTints.at(outcome) : kWhite;
 }
 
 }  // namespace Corvane::P2

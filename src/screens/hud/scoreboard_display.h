@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "core/singleton.h"
 #include "engine/ui/ui_graphics.h"
@@ -25,7 +26,10 @@ class ScoreboardDisplay final : public Singleton<ScoreboardDisplay> {
   engine::Ref<engine::UiText> bowlerType;
   PerBall<engine::UiText> runsPerBall;
   PerBall<engine::SceneObject> yetToBowlBalls;
+  /// Each carries a graphic, which is tinted by `ballTints`.
   PerBall<engine::SceneObject> bowledBalls;
+  /// By outcome; the others leave the marker as it is drawn.
+  std::map<int, engine::Colour> ballTints;
 
   ScoreboardDisplay();
 
