@@ -5,6 +5,7 @@
 #include "content/shapes/mesh_edits.h"
 #include "content/shapes/model.h"
 #include "content/shapes/shapes.h"
+#include "content/theme/palette.h"
 #include "delivery/ball2_controller.h"
 #include "engine/physics/collider.h"
 #include "match/batting/tap_batsman_controller.h"
@@ -44,9 +45,6 @@ struct Reach {
 constexpr std::array<Reach, 3> kReaches{{{0.53f, 1.05f}, {0.78f, 0.7f}, {kWidest, 0.42f}}};
 constexpr float kReachBack = -0.2f;
 
-constexpr Colour kLeftMarker = Colour::Hex(0x1F6FEB);
-constexpr Colour kRightMarker = Colour::Hex(0xFFC531);
-
 BoxCollider& AddBox(SceneObject& object, Vec3 from, Vec3 to) {
   auto& box = object.Add<BoxCollider>(glm::abs(to - from));
   box.centre = (from + to) / 2.f;
@@ -75,7 +73,7 @@ MeshRenderer& AddMarker(SceneObject& root, int line) {
   static const auto bead =
       Shared(Placed(Sphere(0.05f, 8, 4), {.position = {}, .rotation = {}, .scale = {1, 0.5f, 1}}));
   Material material;
-  material.colour = line < kLines / 2 ? kLeftMarker : kRightMarker;
+  material.colour = line < kLines / 2 ? Palette::kBlue : Palette::kGold;
   material.lit = false;
   material.castsShadow = false;
   const Vec3 place = ContactZoneCentre(line, 0) * Vec3(1, 0, 1) + Vec3(0, 0.025f, 0.25f);
