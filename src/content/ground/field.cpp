@@ -63,8 +63,8 @@ Mesh Grass() {
 /// For stumps at the origin, with the pitch toward +z.
 Mesh Creases() {
   // The lines across are the wider, since they are seen from a low angle.
-  constexpr float kAcross = 0.04F;
-  constexpr float kAlong = 0.022F;
+  constexpr float kAcross = 0.05F;
+  constexpr float kAlong = 0.018F;
   constexpr float kReturn = 1.32F;
   constexpr float kWide = 0.89F;
   const auto across = [](float halfLength, float z) {
@@ -82,7 +82,7 @@ Mesh Markings() {
   constexpr int kDiscs = 44;
   Mesh markings =
       Merged({Moved(Creases(), kBattingStumps), Moved(Creases(), kBowlingStumps, {0, 180, 0})});
-  const Mesh disc = Moved(Disc(0.16F, 8), {0, kPaintHeight, kInnerRingRadius});
+  const Mesh disc = Moved(Disc(0.13F, 8), {0, kPaintHeight, kInnerRingRadius});
   for (int i = 0; i < kDiscs; ++i) {
     Append(markings,
            Moved(disc, kPitchCentre, {0, (static_cast<float>(i) + 0.5F) * 360 / kDiscs, 0}));

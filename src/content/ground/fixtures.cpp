@@ -1,6 +1,5 @@
 #include "content/ground/ground_layout.h"
 #include "content/ground/scenery.h"
-#include "content/ground/sponsors.h"
 #include "content/shapes/drawing.h"
 #include "content/shapes/shapes.h"
 
@@ -13,13 +12,12 @@ namespace {
 // Each fixture is described as it stands beyond the origin on +z, and then turned to its places.
 constexpr float kScreenDistance = kPitchCentre.z - kSightScreenCentre.z;
 constexpr float kScreenTop = kSightScreenCentre.y + kSightScreenSize.y / 2;
-constexpr Vec2 kHeaderSize{4.6F, 0.72F};
 constexpr Colour kSlat = Colour::Hex(0xFAFBFE);
 constexpr Colour kSlatShade = Colour::Hex(0xE4EAF4);
 constexpr Colour kFrame = Colour::Hex(0x2458B8);
 
 constexpr int kFloodlights = 6;
-constexpr Vec3 kLampsCentre{0, 24, 43};
+constexpr Vec3 kLampsCentre{0, 22, 40};
 constexpr Vec2 kLampsSize{6.6F, 4.4F};
 constexpr float kLampsTilt = -16;
 constexpr Colour kSteel = Colour::Hex(0xE9EEF6);
@@ -56,22 +54,18 @@ Mesh ScreenFrame() {
   };
   const float post = (kSightScreenSize.x + kBeam) / 2;
   const float width = kSightScreenSize.x + 2 * kBeam;
-  return Painted(Merged({beam({-post, kScreenTop / 2}, {kBeam, kScreenTop}),
-                         beam({post, kScreenTop / 2}, {kBeam, kScreenTop}),
-                         beam({0, kScreenTop + kBeam / 2}, {width, kBeam}),
-                         beam({0, kBottom / 2}, {kSightScreenSize.x, kBottom}),
-                         beam({0, kScreenTop + kHeaderSize.y / 2 + 0.1F}, kHeaderSize + 0.16F)}),
-                 kFrame);
-}
-
-Mesh ScreenHeader() {
-  return Moved(Mapped(Quad(kHeaderSize), SponsorBoard(0)),
-               {0, kScreenTop + kHeaderSize.y / 2 + 0.1F, kScreenDistance - 0.11F});
+  const Mesh frame = Merged({beam({-post, kScreenTop / 2}, {kBeam, kScreenTop}),
+                             beam({post, kScreenTop / 2}, {kBeam, kScreenTop}),
+                             beam({0, kScreenTop + kBeam / 2}, {width, kBeam}),
+                             beam({0, kBottom / 2}, {kSightScreenSize.x, kBottom})});
+  return Painted(frame, [](const Vertex& vertex) {
+    return kFrame.Shaded(Lerp(0.7F, 1.35F, vertex.position.y / kScreenTop));
+  });
 }
 
 Mesh Mast() {
   const Mesh pole =
-      Moved(Lathe({{0.3F, kLampsCentre.y}, {0.7F, 0}}, 6), {0, 0, kLampsCentre.z + 0.7F});
+      Moved(Lathe({{0.3F, kLampsCentre.y - 1}, {0.7F, 0}}, 6), {0, 0, kLampsCentre.z + 0.9F});
   const Mesh housing =
       Moved(Moved(Box({kLampsSize + 0.4F, 0.5F}), {0, 0, 0.27F}), kLampsCentre, {kLampsTilt, 0, 0});
   return Painted(Merged({pole, housing}), kSteel);
@@ -101,7 +95,6 @@ Scenery FixtureScenery() {
   const Mesh steelwork =
       Merged({AllRound(ScreenFrame(), 2), AllRound(Mast(), kFloodlights, kFirstMast)});
   return {PaintedPiece("SightScreens", AllRound(Slats(), 2)),
-          PaintedPiece("SightScreenHeaders", AllRound(ScreenHeader(), 2), SponsorBoards()),
           PaintedPiece("Lamps", AllRound(lamps, kFloodlights, kFirstMast), Lamps()),
           {"Steelwork", Shared(steelwork), {.colour = kWhite.Shaded(1.15F), .castsShadow = false}}};
 }

@@ -12,7 +12,7 @@ inline constexpr float kPitchWidth = 3.2F;
 /// Radii about the pitch centre.
 inline constexpr float kInnerRingRadius = 14;
 inline constexpr float kRopeRadius = 26.5F;
-inline constexpr float kBoardsRadius = 29.5F;
+inline constexpr float kBoardsRadius = 30.8F;
 inline constexpr float kStandsRadius = 33;
 
 inline constexpr float kBatsmanMarkZ = 0.7F;

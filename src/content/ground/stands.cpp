@@ -19,26 +19,26 @@ constexpr int kBays = 32;
 constexpr float kBayDegrees = 360.0F / kBays;
 constexpr int kCrowdBlocks = 4;
 
+// The tiers are steeper than real ones, so that the people painted on them stand upright.
 constexpr float kBoardHeight = 0.9F;
 constexpr Vec2 kLowerFront{kStandsRadius, 1.05F};
-constexpr Vec2 kLowerBack{kStandsRadius + 4.2F, 5.0F};
-constexpr Vec2 kRibbonBottom{kLowerBack.x - 0.9F, 6.3F};
+constexpr Vec2 kLowerBack{kStandsRadius + 2.6F, 5.0F};
+constexpr Vec2 kRibbonBottom{kLowerBack.x - 0.5F, 6.3F};
 constexpr Vec2 kUpperFront{kRibbonBottom.x, 7.4F};
-constexpr Vec2 kUpperBack{kUpperFront.x + 4.4F, 11.5F};
-constexpr Vec2 kRoofBack{kUpperBack.x + 0.2F, 12.9F};
-constexpr Vec2 kRoofFront{kUpperFront.x - 0.6F, 14.0F};
+constexpr Vec2 kUpperBack{kUpperFront.x + 2.9F, 11.5F};
+constexpr Vec2 kRoofBack{kUpperBack.x + 0.6F, 12.9F};
+constexpr Vec2 kRoofFront{kUpperFront.x - 0.4F, 14.0F};
 constexpr float kVaultRise = 1.15F;
 
 constexpr Colour kConcrete = Colour::Hex(0xE3E8F1);
 constexpr Colour kNavy = Colour::Hex(0x1A2F66);
 constexpr Colour kTrim = Colour::Hex(0xFFC531);
-constexpr Colour kTrack = Colour::Hex(0x4C7FC0);
 constexpr Colour kGlassTop = Colour::Hex(0x1B2C52);
 constexpr Colour kGlassBottom = Colour::Hex(0x6FA6D6);
 constexpr Colour kCanvas = Colour::Hex(0xFBFCFF);
 constexpr Colour kCanvasShade = Colour::Hex(0xA9BAD8);
 /// What the shade of a roof or a balcony makes of the colours under it.
-constexpr Colour kShade{0.6F, 0.65F, 0.8F};
+constexpr Colour kShade{0.68F, 0.72F, 0.86F};
 constexpr std::array kPennants{Colour::Hex(0x1F6FEB), kTrim, Colour::Hex(0xE5484D),
                                Colour::Hex(0x2FBF71)};
 
@@ -66,19 +66,16 @@ Mesh Tier(Vec2 back, Vec2 front, Colour backLight, Colour frontLight) {
                 backLight, frontLight);
 }
 
-Mesh Perimeter() {
-  constexpr float kLift = 0.01F;
+Mesh FrontWall() {
+  constexpr float kCoping = 0.12F;
   return Merged(
-      {Graded(Band({kStandsRadius, kLift}, {kBoardsRadius, kLift}), kTrack * kShade, kTrack),
-       Wall(kLowerFront, 0.12F, kConcrete, kConcrete),
-       Wall(kLowerFront - Vec2{0, 0.12F}, kLowerFront.y - 0.12F, kNavy.Shaded(1.5F), kNavy)});
+      {Wall(kLowerFront, kCoping, kConcrete, kConcrete),
+       Wall(kLowerFront - Vec2{0, kCoping}, kLowerFront.y - kCoping, kNavy.Shaded(1.5F), kNavy)});
 }
 
-/// The top and the back of a board.
 Mesh BoardFrame() {
-  constexpr Vec2 kFront{kBoardsRadius, kBoardHeight};
-  constexpr Vec2 kBack = {kFront.x + 0.14F, kFront.y};
-  return Merged({Painted(Band(kBack, kFront), kNavy), Painted(Band({kBack.x, 0}, kBack), kNavy)});
+  const Vec3 size{2 * At({kBoardsRadius, 0}, 1).x + 0.06F, kBoardHeight + 0.03F, 0.16F};
+  return Painted(Moved(Box(size), {0, size.y / 2, kBoardsRadius + size.z / 2 + 0.02F}), kNavy);
 }
 
 /// The glazed boxes between the tiers, and the balcony over them.
@@ -145,7 +142,7 @@ void PutInBay(Mesh& ring, Mesh part, int bay) {
 }  // namespace
 
 Scenery StandScenery() {
-  const Mesh structure = Merged({Perimeter(), Boxes(), Roof()});
+  const Mesh structure = Merged({FrontWall(), Boxes(), Roof()});
   const Mesh board = Band({kBoardsRadius, kBoardHeight}, {kBoardsRadius, 0});
   const Mesh ribbon = Band(kUpperFront, kRibbonBottom);
   const std::array tiers{Tier(kLowerBack, kLowerFront, Mix(kWhite, kShade, 0.4F), kWhite),
@@ -155,7 +152,8 @@ Scenery StandScenery() {
   std::array<Mesh, kCrowdBlocks> crowds;
   for (int bay = 0; bay < kBays; ++bay) {
     PutInBay(building, Merged({structure, Pennant(kPennants[bay % kPennants.size()])}), bay);
-    PutInBay(boards, Mapped(ribbon, SponsorBoard(bay % 2 == 0 ? 0 : bay / 2 % 6 + 1)), bay);
+    PutInBay(boards, Mapped(ribbon, SponsorBoard(bay % 4 == 0 ? 0 : (bay - bay / 4 + 3) % 6 + 1)),
+             bay);
     const bool facesSightScreen = bay % (kBays / 2) == 0;
     if (!facesSightScreen) {
       PutInBay(building, BoardFrame(), bay);

@@ -101,7 +101,7 @@ std::shared_ptr<const Texture> PitchSurface(const Rect& area) {
   Scatter scatter{12};
   const Mottle streaks{{34, 5}, scatter};
   const Mottle patches{{9, 22}, scatter};
-  const Mottle scuffs{{46, 110}, scatter};
+  const Mottle scuffs{{64, 150}, scatter};
   const auto colourAt = [&](Vec2 uv) {
     const Vec2 place = area.min + uv * area.Size();
     const Vec2 toEdge = area.Size() / 2.0F - glm::abs(place - area.Centre());
@@ -114,9 +114,9 @@ std::shared_ptr<const Texture> PitchSurface(const Rect& area) {
 
     Colour colour = Mix(kStraw, kLiveGrass, Clamp01(greenness));
     colour = Mix(colour, kDust, Clamp01(wear) * 0.7F);
-    colour = Mix(colour, kScuffed, 0.7F * glm::smoothstep(0.25F, 1.0F, wear * (0.55F + scuff)));
+    colour = Mix(colour, kScuffed, 0.5F * glm::smoothstep(0.05F, 1.0F, wear * (0.6F + scuff)));
     colour = Mix(kVerge, colour, glm::smoothstep(0.04F, 0.24F, ragged));
-    return colour.Shaded(0.97F + 0.012F * scuff + scatter.Between(-0.022F, 0.022F));
+    return colour.Shaded(0.97F + 0.016F * scuff + scatter.Between(-0.03F, 0.03F));
   };
   return std::make_shared<const Texture>(
       Texture{.image = Generate({384, 512}, colourAt), .repeats = false});
