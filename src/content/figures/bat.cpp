@@ -13,8 +13,8 @@ using namespace sculpt;
 
 namespace {
 
-constexpr Paint kWillow = 0xF3D9A4;
-constexpr Paint kWillowEdge = 0xDDB877;
+constexpr Paint kWillow = 0xFFF3CF;
+constexpr Paint kWillowEdge = 0xC9975A;
 constexpr Paint kRubber = 0xE5484D;
 constexpr Paint kSticker = 0xE5484D;
 constexpr Paint kStickerInk = 0x0E1B3D;

@@ -17,12 +17,13 @@ Figure AddFigure(SceneObject& root, const Outfit& outfit) {
     figure.bones[i] = &parent.AddChild(std::string(bone.name), bone.offset);
   }
 
-  // Only a batsman is ever seen close enough to need the finest mesh.
+  // The camera comes close only to those who stand on the pitch.
   using sculpt::Detail;
-  const bool star = outfit.role == Outfit::Role::Batsman;
+  const bool onThePitch =
+      outfit.role != Outfit::Role::Fielder && outfit.role != Outfit::Role::Keeper;
   auto& skin = root.AddChild("Skin").Add<MeshRenderer>();
-  skin.mesh = sculpt::FigureMesh(outfit, star ? Detail::Close : Detail::Near);
-  skin.distantMesh = sculpt::FigureMesh(outfit, star ? Detail::Near : Detail::Far);
+  skin.mesh = sculpt::FigureMesh(outfit, onThePitch ? Detail::Close : Detail::Near);
+  skin.distantMesh = sculpt::FigureMesh(outfit, onThePitch ? Detail::Near : Detail::Far);
   skin.material.gloss = 0.08f;
   // The shadows of a grille or a peak are too fine to draw, and would only smudge the face.
   skin.material.receivesShadow = false;
