@@ -25,7 +25,7 @@ struct Height {
   float divingTilt;
 };
 constexpr std::array<Height, kKeeperBands> kHeights{{
-    {{0, 0.58f, 0.42f}, -50, 0.62f, 42, 0, 0.42f, 74},
+    {{0, 0.7f, 0.42f}, -45, 0.68f, 40, 0, 0.42f, 74},
     {{0, 1.38f, 0.44f}, 60, 0.90f, 10, 0, 0.95f, 62},
     {{0, 2.18f, 0.28f}, 75, 1.25f, -4, 0.28f, 1.45f, 42},
 }};
