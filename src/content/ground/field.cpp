@@ -46,9 +46,10 @@ Mesh Grass() {
       const auto cornerAt = [&](float side) {
         return centre + (Vec2(column, row) + side) * kStripeSize;
       };
-      const Colour mown =
-          (column % 2 == 0 ? kLightStripe : kDarkStripe).Shaded(row % 2 ? kCrossStripeShade : 1);
-      Append(grass, Painted(Patch({cornerAt(-0.5F), cornerAt(0.5F)}, 0), mown));
+      const Rect cell{cornerAt(-0.5F), cornerAt(0.5F)};
+      if (cell.Intersection(kPitchArea) == cell) continue;
+      const Colour stripe = column % 2 == 0 ? kLightStripe : kDarkStripe;
+      Append(grass, Painted(Patch(cell, 0), stripe.Shaded(row % 2 == 0 ? 1 : kCrossStripeShade)));
     }
   }
   for (Vertex& vertex : grass.vertices) {

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/ground/ground_layout.h"
 #include "content/ground/scenery.h"
 #include "content/shapes/scatter.h"
 #include "content/shapes/shapes.h"
@@ -14,24 +15,27 @@ namespace {
 constexpr float kSkyRadius = 450;
 constexpr float kCloudRadius = 380;
 constexpr float kHillsRadius = 300;
+/// The land beyond the stands is raised to just under their rim. Nothing then lies hidden behind
+/// the field, where it would cost a software rasteriser half as much as if it showed.
+constexpr float kLandHeight = 11;
+constexpr float kLandInnerRadius = kStandsRadius + 5.5F;
 
 struct SkyStop {
   float elevation;
   Colour colour;
 };
 
-constexpr std::array<SkyStop, 7> kGradient{{
+constexpr std::array<SkyStop, 5> kGradient{{
     {90, Colour::Hex(0x2272DC)},
     {50, Colour::Hex(0x2F86E8)},
     {26, Colour::Hex(0x4FA5F2)},
     {12, Colour::Hex(0x86C8F8)},
-    {0, Colour::Hex(0xD5EDFB)},
-    {-3, Colour::Hex(0x8DBFA0)},
-    {-90, Colour::Hex(0x4F9A55)},
+    {1.4F, Colour::Hex(0xD0EBFB)},
 }};
 
 constexpr Colour kHillTop = Colour::Hex(0x8FC0C4);
-constexpr Colour kHillFoot = Colour::Hex(0x7DB78F);
+constexpr Colour kHillFoot = Colour::Hex(0x86BDA0);
+constexpr Colour kNearLand = Colour::Hex(0x69AE72);
 
 /// The cloud sprite holds this many shapes, one above the other.
 constexpr int kCloudShapes = 3;
@@ -70,10 +74,15 @@ Mesh Hills() {
   const Mesh hills = Sheet(90, 1, [](float u, float v) {
     const float angle = 2 * kPi * u;
     const float crest = 21 + 5 * std::sin(5 * angle) + 3 * std::sin(11 * angle + 1);
-    return Vec3{std::sin(angle) * kHillsRadius, Lerp(crest, -15, v),
+    return Vec3{std::sin(angle) * kHillsRadius, Lerp(crest, kLandHeight, v),
                 std::cos(angle) * kHillsRadius};
   });
   return Painted(hills, [](const Vertex& vertex) { return Mix(kHillTop, kHillFoot, vertex.uv.y); });
+}
+
+Mesh Land() {
+  const Mesh land = Moved(Ring(kLandInnerRadius, kSkyRadius, 16), kPitchCentre + kUp * kLandHeight);
+  return Painted(land, [](const Vertex& vertex) { return Mix(kNearLand, kHillFoot, vertex.uv.y); });
 }
 
 Mesh Clouds() {
@@ -103,7 +112,7 @@ Scenery SkyScenery() {
   const Texture shapes{.image = {640, 768}, .sprite = "ground/clouds", .repeats = false};
   SceneryPiece clouds = PaintedPiece("Clouds", Clouds(), std::make_shared<const Texture>(shapes));
   clouds.material.transparent = true;
-  return {PaintedPiece("Sky", Merged({Hills(), Dome()})), clouds};
+  return {PaintedPiece("Sky", Merged({Land(), Hills(), Dome()})), clouds};
 }
 
 }  // namespace content
