@@ -5,29 +5,17 @@
 #include "content/ground/ground_layout.h"
 #include "content/ground/scenery.h"
 #include "content/ground/sponsors.h"
+#include "content/ground/stand_section.h"
 #include "content/shapes/shapes.h"
 
 namespace content {
 
 using namespace engine;
+using namespace stand;
 
 namespace {
 
-// The ring is made of equal, straight bays. One is described facing -z from beyond the origin, by
-// points of its cross-section: (distance from the pitch centre, height).
-constexpr int kBays = 32;
-constexpr float kBayDegrees = 360.0F / kBays;
 constexpr int kCrowdBlocks = 4;
-
-// The tiers are steeper than real ones, so that the people painted on them stand upright.
-constexpr float kBoardHeight = 0.9F;
-constexpr Vec2 kLowerFront{kStandsRadius, 1.05F};
-constexpr Vec2 kLowerBack{kStandsRadius + 2.6F, 5.0F};
-constexpr Vec2 kRibbonBottom{kLowerBack.x - 0.5F, 6.3F};
-constexpr Vec2 kUpperFront{kRibbonBottom.x, 7.4F};
-constexpr Vec2 kUpperBack{kUpperFront.x + 2.9F, 11.5F};
-constexpr Vec2 kRoofBack{kUpperBack.x + 0.6F, 12.9F};
-constexpr Vec2 kRoofFront{kUpperFront.x - 0.4F, 14.0F};
 constexpr float kVaultRise = 1.15F;
 
 constexpr Colour kConcrete = Colour::Hex(0xE3E8F1);
@@ -154,8 +142,7 @@ Scenery StandScenery() {
     PutInBay(building, Merged({structure, Pennant(kPennants[bay % kPennants.size()])}), bay);
     PutInBay(boards, Mapped(ribbon, SponsorBoard(bay % 4 == 0 ? 0 : (bay - bay / 4 + 3) % 6 + 1)),
              bay);
-    const bool facesSightScreen = bay % (kBays / 2) == 0;
-    if (!facesSightScreen) {
+    if (!HoldsSightScreen(bay)) {
       PutInBay(building, BoardFrame(), bay);
       PutInBay(boards, Mapped(board, SponsorBoard(bay)), bay);
     }

@@ -26,7 +26,7 @@ constexpr float kFielderTriggerRadius = 1.6F;
 /// The off side's spots, where the HUD's field map shows them. Each is followed in the manager's
 /// list by its mirror image on the leg side.
 constexpr std::array<Vec3, 6> kOffSideSpots{{
-    {4.6F, 0, -6.5F},   // third man in the ring, and short fine leg
+    {2.4F, 0, -5.6F},   // slip, and leg slip: fine enough to be seen whole in the batting view
     {9.2F, 0, 2.1F},    // point, and square leg
     {7.8F, 0, 11.2F},   // cover, and midwicket
     {22.5F, 0, 6.5F},   // deep point, and deep square leg

@@ -1,9 +1,10 @@
 #include "content/match/hit_ball.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "content/ground/ground_layout.h"
 #include "content/ground/props.h"
+#include "content/ground/stand_colliders.h"
 #include "content/shapes/mesh_edits.h"
 #include "content/shapes/model.h"
 #include "content/shapes/shapes.h"
@@ -29,16 +30,26 @@ constexpr float kGrassResistance = 11;
 
 constexpr Vec3 kTurfSize{400, 10, 400};
 
-constexpr Surface kPadding{.bounciness = 0.15F, .friction = 0.6F};
-constexpr int kBoardCount = 24;
-constexpr float kBoardHeight = 1;
-constexpr float kBoardThickness = 1;
+constexpr int kStreakPieces = 16;
+constexpr Colour kStreakColour = Colour::Hex(0xFFF3B0).WithAlpha(0.85F);
+constexpr Colour kHaloEdge = Colour::Hex(0x0E1B3D);
 
-constexpr int kStreakPieces = 12;
-constexpr Colour kStreakColour = Colour::Hex(0xFFFFFF).WithAlpha(0.6F);
+/// A sphere turned inside out: from any side it is seen as a disc behind the ball.
+Mesh Backdrop(float radius, Colour colour) {
+  Mesh sphere = Painted(Sphere(radius, 12, 6), colour);
+  std::ranges::reverse(sphere.indices);
+  return sphere;
+}
+
+/// A light ring with a dark edge, which sets the ball off against the crowd as against the sky.
+void AddHalo(SceneObject& model) {
+  static const auto halo = Shared(
+      Merged({Backdrop(kBallRadius * 1.55F, kWhite), Backdrop(kBallRadius * 1.85F, kHaloEdge)}));
+  AddModel(model, "Halo", halo, {.lit = false, .castsShadow = false});
+}
 
 void AddHighlight(SceneObject& parent, SceneObject& ball) {
-  static const auto piece = Shared(Tube({Vec3{}, kForward}, kBallRadius * 0.8F));
+  static const auto piece = Shared(Tube({Vec3{}, kForward}, kBallRadius));
   const Material glow{
       .colour = kStreakColour, .lit = false, .transparent = true, .castsShadow = false};
 
@@ -46,6 +57,7 @@ void AddHighlight(SceneObject& parent, SceneObject& ball) {
   auto& highlight = object.Add<BallHighlight>();
   highlight.ball = ball;
   highlight.model = AddBallModel(ball);
+  AddHalo(*highlight.model);
   highlight.radius = kBallRadius;
   for (int i = 0; i < kStreakPieces; ++i) {
     highlight.streak.emplace_back(AddModel(object, "Streak", piece, glow));
@@ -61,15 +73,7 @@ void AddGroundColliders(SceneObject& parent) {
   turf.centre = -kUp * kTurfSize.y / 2.0F;
   turf.surface = kGrass;
   turf.rollingResistance = kGrassResistance;
-
-  const float width = 2 * kBoardsRadius * std::tan(kPi / kBoardCount);
-  for (int i = 0; i < kBoardCount; ++i) {
-    SceneObject& side = ground.AddChild("Board", kPitchCentre);
-    side.SetLocalEuler({0, 360.0F * static_cast<float>(i) / kBoardCount, 0});
-    auto& board = side.Add<BoxCollider>(Vec3{width, kBoardHeight, kBoardThickness});
-    board.centre = {0, kBoardHeight / 2, kBoardsRadius + kBoardThickness / 2 - kBallRadius};
-    board.surface = kPadding;
-  }
+  AddStandColliders(ground);
 }
 
 SceneObject& AddHitBall(SceneObject& parent) {

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Adds the grass, tagged "Ground", and the boards, for a hit ball to bounce off. They have no look
+/// Adds the grass, tagged "Ground", and the stands, for a hit ball to bounce off. They have no look
 /// of their own: that is the stadium's.
 void AddGroundColliders(engine::SceneObject& parent);
 

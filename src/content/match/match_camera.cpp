@@ -1,5 +1,6 @@
 #include "content/match/match_camera.h"
 
+#include "content/ground/stand_section.h"
 #include "engine/graphics/smoothed_motion.h"
 #include "match/camera_controller.h"
 
@@ -20,8 +21,8 @@ struct Pose {
 constexpr Pose kBowlingPose{"BowlingPoint", {0, 3.3F, 31}, 9.4F};
 /// Over the umpire's head, with the batsman and every length of the pitch in view.
 constexpr Pose kBattingPose{"BattingPoint", {0, 2.9F, 15.7F}, kBowlingPose.pitch};
-/// High over the sight screen, and so far back that no shot passes beneath it inside the rope.
-constexpr Pose kHitPose{"Ball3Point", {0, 13, 43}, 16};
+/// Just under the lip of the roof, so far back that no shot passes beneath it inside the rope.
+constexpr Pose kHitPose{"Ball3Point", kPitchCentre + Vec3{0, 12, stand::kRoofFront.x}, 16};
 
 /// A moment longer than the run-up: the camera follows the bowler in, and passes over him only as
 /// the ball leaves his hand.
