@@ -50,7 +50,7 @@ const Phase kPhases[] = {
     {"TimedDrive", Drives, {-0.35f, 0.95f}, kFromTheGround,
      {{kPlain, {-0.6f, -0.33f}}, {FC_Drives, {-0.33f, 0.33f}}, {kPlain, {0.33f, 0.85f}},
       {FC_Dirves_OE, {0.85f, 1.0f}}}},
-    {"EarlyDrive", Drives, {0.95f, kEndOfSwing}, kFromTheGround, {{FC_IE, {-0.5f, 0.8f}}}},
+    {"EarlyDrive", Drives, {0.95f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.5f, 0.8f}}}},
 
     {"LatePull", Pulls, {-0.75f, -0.55f}, kFromTheKnees, {{FC_Pulls_OE, {-1.0f, 0.3f}}}},
     {"TimedPull", Pulls, {-0.55f, 0.95f}, kFromTheKnees,
