@@ -40,7 +40,7 @@ TEST_F(HudTest, TheScoreboardFollowsAnOverWithASavedWicket) {
   Ball(kWicket);
   game->Click("ExtraLifeConsumeToken");
   game->Wait(2);
-  EXPECT_FALSE(IsUp("OutcomeImage"));
+  EXPECT_FALSE(Shows("OutcomeImage"));
   Ball(1);
   Ball(2);
   EXPECT_EQ(TextOf("CurrentScore"), scoreLine(7, 4));
@@ -93,16 +93,16 @@ TEST_F(HudTest, AShotHeldIntoAPopupLeavesNothingStuck) {
   StartMatch();
   game->Down(3, MiddleOf("PullShot"));
   game->Step();
-  EXPECT_FALSE(IsUp("CutShot"));
+  EXPECT_FALSE(Shows("CutShot"));
   for (int ball = 0; ball < 6; ++ball) BallAndGoOn(0);
-  EXPECT_TRUE(IsUp("CutShot"));
-  EXPECT_FALSE(IsUp("Pad"));
+  EXPECT_TRUE(Shows("CutShot"));
+  EXPECT_FALSE(Shows("Pad"));
 }
 
 TEST_F(HudTest, TapBattingHasItsTwoButtonsInPlaceOfTheShotJoystick) {
   options.game.batting = content::BattingModel::Tap;
   StartMatch();
-  EXPECT_FALSE(IsUp("FloatingJoystick_BattingInput"));
+  EXPECT_FALSE(Shows("FloatingJoystick_BattingInput"));
   game->Down(0, MiddleOf("OnLeftButtonClick"));
   game->Await(EventID::EVENT_ON_LEFT_BUTTON_TAP, 0.1);
   game->Down(1, MiddleOf("OnRightButtonClick"));

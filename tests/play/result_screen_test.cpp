@@ -14,7 +14,9 @@ constexpr const char* kContinue = "OnClickContinueToMainMenu";
 
 class ResultScreenTest : public StagedMatchTest {
  protected:
-  int StarsShown() const { return IsUp("ResultStar1") + IsUp("ResultStar2") + IsUp("ResultStar3"); }
+  int StarsShown() const {
+    return Shows("ResultStar1") + Shows("ResultStar2") + Shows("ResultStar3");
+  }
 
   void ExpectOneMenuAndNoMatch() const {
     EXPECT_EQ(std::ranges::count(game->World().scenes.Roots(), CorvaneStrings::MainMenuScene,
@@ -28,7 +30,7 @@ TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
   StartMatch();
   while (results == 0) BallAndGoOn(6);
   EXPECT_EQ(TextOf("Title"), "YOU WIN");
-  EXPECT_FALSE(IsUp("OnClickRetry"));
+  EXPECT_FALSE(Shows("OnClickRetry"));
   for (int stars = 0; stars <= 3; ++stars) {
     EXPECT_EQ(StarsShown(), stars);
     game->Wait(0.8);
@@ -55,7 +57,7 @@ TEST_F(ResultScreenTest, ALossShowsTheSavedStarsPaysNothingAndRetryReopensThatLe
   EXPECT_EQ(StarsShown(), 2);
   EXPECT_EQ(TextOf("RewardText"), "0");
 
-  ClickTogether("OnClickRetry", kContinue);
+  TapTogether({"OnClickRetry", kContinue});
   game->Wait(1);
   EXPECT_THAT(TextOf("MatchName"), testing::StartsWith("Level 1 "));
   EXPECT_EQ(game->World().Find<LivesTimer>()->Lives(), energy);
@@ -74,7 +76,7 @@ TEST_F(StagedMatchTest, TheWicketCutsceneResumesPlayOnceWhetherSkippedOrNot) {
     if (skips) game->Click("OnClickSkip");
     game->Wait(4);
     EXPECT_EQ(deliveries, 1);
-    EXPECT_TRUE(IsUp("CurrentScore"));
+    EXPECT_TRUE(Shows("CurrentScore"));
   }
 }
 

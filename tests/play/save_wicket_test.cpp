@@ -62,7 +62,7 @@ TEST_F(SaveWicketTest, OneCoinShortAndOfflineNothingIsTakenOrGrantedAndDefeatSti
   game->Click(kWatch);
   game->Wait(40);
   EXPECT_EQ(TextOf("BalanceText"), "You have 499");
-  EXPECT_TRUE(IsUp("UmpireChecking"));
+  EXPECT_TRUE(Shows("UmpireChecking"));
   game->Click(kAccept);
   game->AwaitUi("OnClickRetry", 1);
   EXPECT_EQ(Coins(), 499);
@@ -74,7 +74,7 @@ TEST_F(SaveWicketTest, TheCoinHandlerChecksTheBalanceItself) {
   SetCoins(100);
   game->Click(kPay);
   EXPECT_EQ(Coins(), 100);
-  EXPECT_TRUE(IsUp("UmpireChecking"));
+  EXPECT_TRUE(Shows("UmpireChecking"));
 }
 
 TEST_F(SaveWicketTest, OnlyAVideoWatchedToItsEndSavesTheWicket) {
@@ -84,7 +84,7 @@ TEST_F(SaveWicketTest, OnlyAVideoWatchedToItsEndSavesTheWicket) {
   game->Wait(1);
   game->Click("OnClickCloseAd");
   game->Wait(40);
-  EXPECT_TRUE(IsUp("UmpireChecking"));
+  EXPECT_TRUE(Shows("UmpireChecking"));
   EXPECT_EQ(deliveries, 0);
 
   game->Click(kWatch);
@@ -98,13 +98,15 @@ TEST_F(SaveWicketTest, OnlyAVideoWatchedToItsEndSavesTheWicket) {
 TEST_F(SaveWicketTest, PayingLocksEveryChoice) {
   StartMatch();
   LoseOwnWicket();
-  ClickTogether(kPay, kAccept);
+  TakeEvents();
+  TapTogether({kPay, kAccept});
   for (const char* choice : {kPay, kAccept, kWatch}) game->Click(choice);
   EXPECT_FALSE(GenericAdManager2::Instance->IsVideoShowing());
   game->Publish(EventID::EVENT_AD_SAVE_WICKET_REWARDED);
-  EXPECT_TRUE(IsUp("UmpireNoBall"));
+  EXPECT_TRUE(Shows("UmpireNoBall"));
   game->Wait(3);
   EXPECT_EQ(Coins(), 4500);
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("umpire_decision_popup", "sink_free_coins"));
   EXPECT_EQ(WicketsLost(), 0);
   EXPECT_EQ(deliveries, 1);
   EXPECT_EQ(results, 0);
@@ -114,7 +116,7 @@ TEST_F(SaveWicketTest, AcceptingLocksEveryChoiceAndBooksOneLoss) {
   StartMatch();
   LoseOwnWicket();
   for (const char* choice : {kAccept, kAccept, kPay, kWatch}) game->Click(choice);
-  EXPECT_TRUE(IsUp("UmpireOut"));
+  EXPECT_TRUE(Shows("UmpireOut"));
   game->Wait(3);
   EXPECT_EQ(Coins(), 5000);
   EXPECT_EQ(deliveries, 0);

@@ -5,11 +5,11 @@
 #include "core/game_payloads.h"
 #include "delivery/bowler_controller.h"
 #include "match/scoring/score_tracker.h"
-#include "play/play_test.h"
+#include "play/menu_test.h"
 #include "progress/store_manager.h"
 
 /// A real match whose bowler stands still, so that the test says what becomes of each ball.
-class StagedMatchTest : public PlayTest {
+class StagedMatchTest : public MenuTest {
  protected:
   static constexpr int kWicket = Corvane::OutcomePayload::kWicket;
 
@@ -47,17 +47,7 @@ class StagedMatchTest : public PlayTest {
 
   void BallAndGoOn(int outcome) {
     Ball(outcome);
-    if (IsUp("OnClickContinue")) game->Click("OnClickContinue");
-  }
-
-  /// Both fingers go down in one frame and come up in the next.
-  void ClickTogether(const std::string& first, const std::string& second) {
-    game->Down(0, MiddleOf(first));
-    game->Down(1, MiddleOf(second));
-    game->Step();
-    game->Up(0);
-    game->Up(1);
-    game->Step();
+    if (Shows("OnClickContinue")) game->Click("OnClickContinue");
   }
 
   /// Taps twice on the same spot, whatever the first tap has put there.
@@ -70,8 +60,6 @@ class StagedMatchTest : public PlayTest {
     }
   }
 
-  bool IsUp(const std::string& name) const { return game->FindUi(name).has_value(); }
-  std::string TextOf(const std::string& name) const { return game->FindUi(name).value().text; }
   engine::Vec2 MiddleOf(const std::string& name) const {
     return game->FindUi(name).value().rect.Centre();
   }

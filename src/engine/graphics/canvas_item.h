@@ -57,7 +57,8 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
-/// UTF-8. "\n" breaks a line; "<color=#RRGGBB>" or a plain colour name, up to "</color>", tints.
+/// UTF-8. "\n" breaks a line. A tag such as "<color=#RRGGBB>", "<color=#RRGGBBAA>" or
+/// "<color=red>" tints up to "</color>".
 struct TextLook {
   std::string text;
   TextStyle style;

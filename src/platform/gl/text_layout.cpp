@@ -50,11 +50,13 @@ std::optional<Colour> ParseColour(std::string_view name) {
   for (const auto& [known, rgb] : kNamedColours) {
     if (name == known) return Colour::Hex(rgb);
   }
-  if (name.size() != 7 || name.front() != '#') return std::nullopt;
-  std::uint32_t rgb = 0;
+  const bool hasAlpha = name.size() == 9;
+  if ((name.size() != 7 && !hasAlpha) || name.front() != '#') return std::nullopt;
+  std::uint32_t digits = 0;
   const char* end = name.data() + name.size();
-  if (std::from_chars(name.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
-  return Colour::Hex(rgb);
+  if (std::from_chars(name.data() + 1, end, digits, 16).ptr != end) return std::nullopt;
+  if (!hasAlpha) return Colour::Hex(digits);
+  return Colour::Hex(digits >> 8).WithAlpha(static_cast<float>(digits & 0xFF) / 255);
 }
 
 char32_t TakeLetter(std::string_view& text) {
@@ -76,7 +78,7 @@ bool TakeTag(std::string_view& text, std::vector<Colour>& colours) {
   } else if (text.starts_with(kOpen) && end != std::string_view::npos) {
     const auto colour = ParseColour(text.substr(kOpen.size(), end - kOpen.size()));
     if (!colour) return false;
-    colours.push_back(colour->WithAlpha(colours.front().a));
+    colours.push_back(colour->WithAlpha(colour->a * colours.front().a));
   } else {
     return false;
   }
