@@ -9,23 +9,25 @@ import json
 import random
 from pathlib import Path
 
+from nature import cloud
 from page import CROSSING, HEIGHT, WIDTH
 from pages import PAGES
-from svg import at, circle, document, line, rect
+from svg import at, document, line, rect
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sprites" / "map"
 BORDER_WIDTH = 400
+CLOUD_TONES = ("#FFFFFF", "#D3E1FA", "#EAF1FF")
 
 
 def border():
     """The bank of cloud between two pages, and the bridge that carries the road through it."""
     chance = random.Random("border")
-    puffs = [
-        (BORDER_WIDTH / 2 + side * chance.uniform(20, 85), y + chance.uniform(-20, 20), chance.uniform(62, 100))
-        for y in range(-20, HEIGHT + 80, 80)
-        for side in (-1, 1)
-    ]
-    bank = "".join(circle(x, y + 8, r, "#D3E2F7") + circle(x - 4, y - 4, r - 6, "#FFFFFF") for x, y, r in puffs)
+    middle = BORDER_WIDTH / 2
+    bank = "".join(rect(middle - half, 0, 2 * half, HEIGHT, "#DCE8FF", opacity=0.1) for half in range(190, 20, -10))
+    bank += rect(middle - 24, 0, 48, HEIGHT, "#DCE8FF")
+    for i, y in enumerate(range(30, HEIGHT + 80, 52)):
+        x = middle + (-1) ** i * chance.uniform(15, 60)
+        bank += at(x, y, cloud(CLOUD_TONES[i % 3]), chance.uniform(0.8, 1), flip=chance.random() < 0.5)
     railing = line("M-186 0 H186", "#7A4A2B", 30, dashes="12 48", cap="butt") + line("M-186 -12 H186", "#B9824A", 9)
     bridge = (
         rect(-194, -54, 388, 120, "#7A4A2B", 8)
@@ -33,7 +35,7 @@ def border():
         + at(0, -62, railing)
         + at(0, 44, railing)
     )
-    return document(BORDER_WIDTH, HEIGHT, bank + at(BORDER_WIDTH / 2, CROSSING, bridge))
+    return document(BORDER_WIDTH, HEIGHT, bank + at(middle, CROSSING, bridge))
 
 
 def main():

@@ -18,6 +18,8 @@ namespace {
 
 constexpr Vec2 kIconSize{184, 184};
 constexpr Vec2 kBorderSize{400, MapPage::kSize.y};
+/// Reaches the pages on either side of the one in view, and no further.
+constexpr float kLookAhead = MapPage::kSize.x * 0.9F;
 
 /// An arch over the icon.
 constexpr struct {
@@ -31,12 +33,13 @@ Vec2 PageCentre(int page) { return {static_cast<float>(page) * MapPage::kSize.x,
 void AddScenery(SceneObject& content) {
   const auto& pages = MapPages();
   for (int i = 0; i < std::ssize(pages); ++i) {
-    AddSprite(content, "Page" + std::to_string(i + 1), {PageCentre(i), MapPage::kSize},
-              pages[i].sprite);
+    const std::string name = "Page" + std::to_string(i + 1);
+    AddSprite(content, name, {PageCentre(i), MapPage::kSize}, pages[i].sprite).lookAhead =
+        kLookAhead;
   }
   for (int i = 0; i < std::ssize(pages); ++i) {
     const Vec2 leftEdge = PageCentre(i) - Vec2{MapPage::kSize.x / 2, 0};
-    AddSprite(content, "Border", {leftEdge, kBorderSize}, "map/border");
+    AddSprite(content, "Border", {leftEdge, kBorderSize}, "map/border").lookAhead = kLookAhead;
   }
 }
 
@@ -62,13 +65,17 @@ P2::LevelIconUi& AddLevelIcon(SceneObject& content, int levelNumber, Vec2 positi
   icon.levelNumber = AddLabel(object, "Number", {{0, 10}, {120, 100}}, Text::Heading(72));
   for (std::size_t i = 0; i < icon.stars.size(); ++i) {
     icon.stars[i] = AddSprite(object, "Star", kIconStars[i].place, "icons/star");
-    icon.stars[i]->Object().SetLocalEuler({0, 0, kIconStars[i].tilt});
+    SceneObject& star = icon.stars[i]->Object();
+    star.SetLocalEuler({0, 0, kIconStars[i].tilt});
+    // Untinted, so that a star that has been blacked out reads as an empty setting.
+    star.Add<UiImage>("map/star_setting");
   }
   return icon;
 }
 
 void AddLockedMessage(SceneObject& view, SceneObject& content) {
   SceneObject& message = AddPill(view, "LockedMessage", {{}, {380, 80}});
+  message.Hide();
   message.SetLocalScale(Vec3{0.6F});
   AddSprite(message, "Lock", {{54, 0}, {48, 48}, Anchor::kLeft}, "icons/lock", Palette::kGold);
   AddLabel(message, "Label", {{30, 0}, {270, 60}}, Text::Heading(40), "Level locked");

@@ -24,8 +24,9 @@ void AddSituation(SceneObject& card, MatchDetailsUi& details) {
 }
 
 void AddEnergyBadge(SceneObject& screen, SceneObject& play) {
+  constexpr BoxLook kBadge{Palette::kRed, Palette::kRed.Shaded(0.8F), 44, 4, kWhite};
   SceneObject& origin = AddGroup(play, "BadgeOrigin", {{40, 50}, {}});
-  SceneObject& badge = AddPill(origin, "MinusOneEnergy", {{}, {170, 80}});
+  SceneObject& badge = AddBox(origin, "MinusOneEnergy", {{}, {180, 88}}, kBadge).Object();
   badge.SetLocalScale(Vec3{0});
   AddLabel(badge, "Label", {{-30, 0}, {80, 70}}, Text::Heading(52), "-1");
   AddSprite(badge, "Icon", {{36, 0}, {64, 64}}, "icons/energy");

@@ -55,11 +55,12 @@ void Canvas::BeforeEnable() { ActiveSet<Canvas>::Enter(*this); }
 void Canvas::AfterDisable() { ActiveSet<Canvas>::Leave(*this); }
 
 void CollectCanvases(Picture& picture) {
+  const float scale = Canvas::ScaleFactor();
   for (const UiNode& node : LayOutCanvases()) {
-    if (!IsInSight(node, kSpillUnits * Canvas::ScaleFactor())) continue;
     for (const auto& component : node.object->Components()) {
       const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
       if (!graphic || !graphic->IsRunning()) continue;
+      if (!IsInSight(node, (kSpillUnits + graphic->lookAhead) * scale)) continue;
       CanvasItem item{ItemToWindow(node), node.local.Size(), node.tint * graphic->tint, node.clip};
       if (item.tint.a > 0 && graphic->Describe(item)) picture.canvas.push_back(std::move(item));
     }

@@ -18,6 +18,9 @@ class UiGraphic : public Component {
  public:
   /// Multiplies every colour of it.
   Colour tint;
+  /// Canvas units outside the window within which it is already handed to the renderer, which can
+  /// then get a large sprite ready before it scrolls into view.
+  float lookAhead = 0;
 
   /// Fills in the item's look; false when there is nothing to draw.
   virtual bool Describe(CanvasItem& item) const = 0;

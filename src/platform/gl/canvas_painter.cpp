@@ -74,8 +74,11 @@ void CanvasPainter::Paint(const std::vector<CanvasItem>& items, const RenderTarg
   target.Bind();
   batch_.Begin(target.Size());
   for (const CanvasItem& item : items) {
-    if (!CanBeSeen(item, target.Size())) continue;
-    std::visit([&](const auto& look) { Paint(item, look); }, item.look);
+    if (CanBeSeen(item, target.Size())) {
+      std::visit([&](const auto& look) { Paint(item, look); }, item.look);
+    } else if (const auto* sprite = std::get_if<SpriteLook>(&item.look)) {
+      Prepare(item, *sprite);
+    }
   }
   batch_.Flush();
 }
@@ -120,6 +123,14 @@ void CanvasPainter::PaintRounded(const CanvasItem& item, const BoxLook& box, GLu
     corners[i].border = box.borderWidth > 0 ? box.border * item.tint : kClear;
   }
   batch_.Add({texture, true, item.clip}, corners);
+}
+
+void CanvasPainter::Prepare(const CanvasItem& item, const SpriteLook& sprite) {
+  if (sprite.name.empty()) return;
+  const Vec2 drawing = sprites_.Drawing(sprite.name).Size();
+  if (drawing.x == 0) return;
+  const Vec2 size = Fitted(drawing, item.size, sprite.fit);
+  sprites_.Prepare(sprite.name, glm::round(size * PixelsPerUnit(item)));
 }
 
 void CanvasPainter::Paint(const CanvasItem& item, const SpriteLook& sprite) {

@@ -38,6 +38,7 @@ class CanvasPainter {
   void Paint(const engine::CanvasItem& item, const engine::SpriteLook& sprite);
   void Paint(const engine::CanvasItem& item, const engine::TextLook& text);
   void Paint(const engine::CanvasItem& item, const engine::VideoLook& video);
+  void Prepare(const engine::CanvasItem& item, const engine::SpriteLook& sprite);
   void PaintRounded(const engine::CanvasItem& item, const engine::BoxLook& box, GLuint texture);
   void PaintLayer(const engine::CanvasItem& item, const TextLayout& layout, Typeface& typeface,
                   const TextLayer& layer);

@@ -38,15 +38,39 @@ const SpriteCache::Raster& SpriteCache::RasterOf(const std::string& name, glm::i
     putOff_.insert(request);
   }
   if (found == rasters.end()) {
-    found =
-        rasters.insert(rasters.begin(), {size, Upload(sprite.drawing.Rasterise(size)), picture_});
+    found = rasters.insert(rasters.begin(), {size, Upload(PixelsOf(sprite, size)), picture_});
     pixels_ += size.x * size.y;
   }
   found->lastUsed = picture_;
   return *found;
 }
 
+void SpriteCache::Prepare(const std::string& name, glm::ivec2 size) {
+  size = glm::clamp(size, 1, kLongestSide);
+  const Sprite& sprite = Find(name);
+  if (std::ranges::count(sprite.rasters, size, &Raster::size) > 0) return;
+  Preparation& preparation = preparations_[&sprite];
+  if (!preparation.image.valid()) {
+    preparation = {size,
+                   std::async(std::launch::async, &VectorSprite::Rasterise, &sprite.drawing, size)};
+  }
+  if (preparation.size == size) preparation.lastWanted = picture_;
+}
+
+engine::Image SpriteCache::PixelsOf(const Sprite& sprite, glm::ivec2 size) {
+  const auto prepared = preparations_.find(&sprite);
+  if (prepared == preparations_.end() || prepared->second.size != size) {
+    return sprite.drawing.Rasterise(size);
+  }
+  return preparations_.extract(prepared).mapped().image.get();
+}
+
 void SpriteCache::EndPicture() {
+  std::erase_if(preparations_, [this](const auto& entry) {
+    const Preparation& preparation = entry.second;
+    return preparation.lastWanted < picture_ &&
+           preparation.image.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+  });
   while (pixels_ > kPixelBudget && DropOldest()) continue;
   putOffBefore_ = std::exchange(putOff_, {});
   ++picture_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <list>
 #include <map>
 #include <set>
@@ -31,6 +32,10 @@ class SpriteCache {
   /// size stands in; the exact one follows once the size has held for two pictures.
   const Raster& RasterOf(const std::string& name, glm::ivec2 size);
 
+  /// Rasterises on another thread what may soon come into view. The work is thrown away unless
+  /// every picture until then asks again.
+  void Prepare(const std::string& name, glm::ivec2 size);
+
   void EndPicture();
 
  private:
@@ -38,13 +43,21 @@ class SpriteCache {
     VectorSprite drawing;
     std::list<Raster> rasters;
   };
+  struct Preparation {
+    glm::ivec2 size;
+    std::future<engine::Image> image;
+    std::int64_t lastWanted = 0;
+  };
   using Request = std::tuple<const Sprite*, int, int>;
 
   Sprite& Find(const std::string& name);
+  engine::Image PixelsOf(const Sprite& sprite, glm::ivec2 size);
   bool DropOldest();
 
   std::filesystem::path folder_;
   std::map<std::string, Sprite> sprites_;
+  /// After the sprites, since its threads read them until it is destroyed.
+  std::map<const Sprite*, Preparation> preparations_;
   std::set<Request> putOff_;
   std::set<Request> putOffBefore_;
   std::int64_t picture_ = 0;

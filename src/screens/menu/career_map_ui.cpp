@@ -31,6 +31,12 @@ const std::vector<LevelStats>& SavedLevelStats() {
 
 }  // namespace
 
+void CareerMapUi::OnCreate() {
+  screenCoverCg->alpha = 1;
+  // A page is dear to paint, and it is not yet known which will be seen, if any.
+  scrollSnap->content->Object().Hide();
+}
+
 void CareerMapUi::OnFirstFrame() {
   if (!PlayerPrefWrapper::GetPlayerPrefsBool(PlayerPrefKeys::OnboardingStatus, false)) {
     if (const auto scenes = PersistentSceneManager::Instance()) {
@@ -86,6 +92,7 @@ void CareerMapUi::ScrollToCurrentLevelPage(int levelIndex) {
   // Under the cover, so that the pages in between need not be painted on the way.
   scrollSnap->ScrollToPage(levelIndex / GlobalVariables::LevelsPerMapPage,
                            PagedScrollView::Motion::Jump);
+  scrollSnap->content->Object().Show();
 }
 
 void CareerMapUi::AutoOpenMatchDetails(int levelIndex) {

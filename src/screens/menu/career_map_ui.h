@@ -30,7 +30,7 @@ class CareerMapUi final : public Singleton<CareerMapUi> {
   void FadeAwayScreenCover();
 
  private:
-  void OnCreate() override { screenCoverCg->alpha = 1; }
+  void OnCreate() override;
   void OnFirstFrame() override;
 
   static void SetHighestUnlockedLevelIndex();
