@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "content/ground/ground_layout.h"
@@ -16,9 +17,8 @@ constexpr Colour kDarkStripe = Colour::Hex(0x58AF40);
 constexpr Colour kOutfieldTint{0.86F, 0.93F, 0.98F};
 constexpr Colour kWhitewash = Colour::Hex(0xFFFFFA);
 
-/// The mower's passes down the ground, and the fainter ones across it.
-constexpr Vec2 kStripeSize{2.4F, 5.3F};
-constexpr float kCrossStripeShade = 0.962F;
+constexpr float kGrassRadius = kStandsRadius + 0.5F;
+constexpr float kStripeWidth = 2.4F;
 constexpr Vec2 kGrainSize{3.4F, 9};
 
 constexpr float kPitchHeight = 0.003F;
@@ -35,28 +35,28 @@ Mesh Patch(const Rect& area, float height) {
                 {{0, 1}, {1, 0}});
 }
 
+/// Long stripes cost far less to draw than a chequer of small cells would.
 Mesh Grass() {
-  const Vec2 centre{kPitchCentre.x, kPitchCentre.z};
-  const glm::ivec2 reach{glm::ceil(kStandsRadius / kStripeSize)};
+  constexpr float kMiddleLength = 8;
+  const int reach = static_cast<int>(std::round(kStandsRadius / kStripeWidth));
   Mesh grass;
-  for (int row = -reach.y; row <= reach.y; ++row) {
-    for (int column = -reach.x; column <= reach.x; ++column) {
-      const Vec2 middle = Vec2(column, row) * kStripeSize;
-      if (glm::length(glm::abs(middle) - kStripeSize / 2.0F) > kStandsRadius + 0.5F) continue;
-      const auto cornerAt = [&](float side) {
-        return centre + (Vec2(column, row) + side) * kStripeSize;
-      };
-      const Rect cell{cornerAt(-0.5F), cornerAt(0.5F)};
-      if (cell.Intersection(kPitchArea) == cell) continue;
-      const Colour stripe = column % 2 == 0 ? kLightStripe : kDarkStripe;
-      Append(grass, Painted(Patch(cell, 0), stripe.Shaded(row % 2 == 0 ? 1 : kCrossStripeShade)));
+  for (int stripe = -reach; stripe <= reach; ++stripe) {
+    const float left = (static_cast<float>(stripe) - 0.5F) * kStripeWidth;
+    const float right = (static_cast<float>(stripe) + 0.5F) * kStripeWidth;
+    const float inner = std::min(std::abs(left), std::abs(right));
+    const float end = std::sqrt(kGrassRadius * kGrassRadius - inner * inner);
+    const float middle = std::min(kMiddleLength, end / 2);
+    for (const Vec2& length : {Vec2{-end, -middle}, {-middle, middle}, {middle, end}}) {
+      const Rect part{{left, kPitchCentre.z + length.x}, {right, kPitchCentre.z + length.y}};
+      if (part.Intersection(kPitchArea) == part) continue;
+      Append(grass, Painted(Patch(part, 0), stripe % 2 == 0 ? kLightStripe : kDarkStripe));
     }
   }
   for (Vertex& vertex : grass.vertices) {
     const float distance = glm::distance(vertex.position, kPitchCentre);
     vertex.uv = Vec2{vertex.position.x, vertex.position.z} / kGrainSize;
-    vertex.colour =
-        vertex.colour * Mix(kWhite, kOutfieldTint, glm::smoothstep(8.0F, kStandsRadius, distance));
+    vertex.colour = vertex.colour * Mix(kWhite, kOutfieldTint,
+                                        glm::smoothstep(kMiddleLength, kStandsRadius, distance));
   }
   return grass;
 }

@@ -17,6 +17,7 @@ constexpr Colour kLiveGrass = Colour::Hex(0xB9BE6C);
 constexpr Colour kVerge = Colour::Hex(0x8DBA4E);
 constexpr Colour kDust = Colour::Hex(0xEFDDB0);
 constexpr Colour kScuffed = Colour::Hex(0xB48F5A);
+constexpr float kCrossStripeShade = 0.962F;
 
 /// Smooth bumps between -1 and 1 that repeat every `cells` of them each way, as u and v run 0 to 1.
 class Mottle {
@@ -93,7 +94,9 @@ std::shared_ptr<const Texture> GrassGrain() {
   return std::make_shared<const Texture>(Texture{Generate({256, 256}, [&](Vec2 uv) {
     const float dryness = 0.018F * patches.At(uv) + 0.022F * tufts.At(uv);
     const float blade = scatter.Between(-0.045F, 0.045F);
-    return Colour{0.92F + 1.5F * dryness + blade, 0.93F + 0.6F * dryness + blade, 0.92F + blade};
+    const Colour grain{0.92F + 1.5F * dryness + blade, 0.93F + 0.6F * dryness + blade,
+                       0.92F + blade};
+    return grain.Shaded(uv.y < 0.5F ? 1 : kCrossStripeShade);
   })});
 }
 

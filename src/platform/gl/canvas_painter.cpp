@@ -160,7 +160,11 @@ void CanvasPainter::Paint(const CanvasItem& item, const TextLook& text) {
   const float shrunk = layout.size / style.size;
   const float outline = style.outlineWidth * shrunk;
   if (style.shadowDrop != 0) {
-    PaintLayer(item, layout, typeface, {style.shadow, outline, style.shadowDrop * shrunk});
+    const float drop = style.shadowDrop * shrunk;
+    PaintLayer(item, layout, typeface, {style.shadow, outline, drop});
+    // An outline is hollow, which shows once it has dropped further than it is thick.
+    if (outline > 0 && drop > 2 * outline)
+      PaintLayer(item, layout, typeface, {style.shadow, 0, drop});
   }
   if (outline > 0) PaintLayer(item, layout, typeface, {style.outline, outline});
   PaintLayer(item, layout, typeface, {});

@@ -24,6 +24,7 @@ class CanvasPainter {
 
   /// Once after each picture, to let the caches age.
   void EndPicture();
+  void ForgetSprites() { sprites_.Clear(); }
 
  private:
   /// One of the copies of which a text is built up: shadow, outline or face.

@@ -25,11 +25,15 @@ struct Renderer::State {
     }
     glClearColor(kPlainGround.r, kPlainGround.g, kPlainGround.b, 1);
     if (picture.view) {
-      if (!sceneTarget) sceneTarget.emplace(size);
+      // The samples of a scene and the pictures of a menu are the two largest things in memory,
+      // and neither is needed while the other is.
+      if (!sceneTarget) {
+        canvasPainter.ForgetSprites();
+        sceneTarget.emplace(size);
+      }
       scenePainter.Paint(picture, *sceneTarget);
       sceneTarget->ResolveInto(*target);
     } else {
-      // The samples are the largest thing in memory, and a menu has its own pictures to keep.
       sceneTarget.reset();
       target->Bind();
       glClear(GL_COLOR_BUFFER_BIT);

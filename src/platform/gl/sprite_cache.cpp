@@ -76,6 +76,12 @@ void SpriteCache::EndPicture() {
   ++picture_;
 }
 
+void SpriteCache::Clear() {
+  preparations_.clear();
+  for (auto& [name, sprite] : sprites_) sprite.rasters.clear();
+  pixels_ = 0;
+}
+
 SpriteCache::Sprite& SpriteCache::Find(const std::string& name) {
   if (const auto known = sprites_.find(name); known != sprites_.end()) return known->second;
   return sprites_.emplace(name, Sprite{VectorSprite{folder_ / (name + ".svg")}}).first->second;

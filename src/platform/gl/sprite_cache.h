@@ -38,6 +38,9 @@ class SpriteCache {
 
   void EndPicture();
 
+  /// Frees every raster now, for when something larger needs the memory.
+  void Clear();
+
  private:
   struct Sprite {
     VectorSprite drawing;
