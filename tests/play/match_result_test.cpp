@@ -1,6 +1,7 @@
 #include "core/game_payloads.h"
 #include "match/scoring/game_over_tracker.h"
 #include "match/scoring/score_tracker.h"
+#include "match/sight_screen_controller.h"
 #include "play/play_test.h"
 #include "progress/player_data_manager2.h"
 #include "services/user_properties.h"
@@ -31,6 +32,16 @@ class MatchResult : public PlayTest {
     return PlayerDataManager2::Instance()->playerData->levelStats[0].GetStarsAchieved();
   }
 };
+
+TEST_F(MatchResult, TheSightScreenTellsWhatAWinTakesForTwoSeconds) {
+  Launch().Level(1);
+  auto& sign = game->World().Find<SightScreenController>()->Object();
+  game->Wait(1.9);
+  EXPECT_EQ(sign.Get<engine::WorldText>()->text, "Need 48 runs\nin 54 balls");
+  EXPECT_TRUE(sign.IsShown());
+  game->Wait(0.2);
+  EXPECT_FALSE(sign.IsShown());
+}
 
 TEST_F(MatchResult, StarsGoByBallsFacedAndOnlyABetterCountIsSaved) {
   const struct {

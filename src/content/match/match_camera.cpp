@@ -1,6 +1,5 @@
 #include "content/match/match_camera.h"
 
-#include "content/ground/stand_section.h"
 #include "engine/graphics/smoothed_motion.h"
 #include "match/camera_controller.h"
 
@@ -13,16 +12,16 @@ namespace {
 struct Pose {
   const char* name;
   Vec3 position;
-  /// Degrees below the horizontal. Every pose looks down the pitch at the batsman.
-  float pitch;
+  Vec3 euler;
 };
 
 /// Behind the bowler at the top of his run. The batting view keeps its rotation.
-constexpr Pose kBowlingPose{"BowlingPoint", {0, 3.3F, 31}, 9.4F};
+constexpr Pose kBowlingPose{"BowlingPoint", {0, 3.3F, 31}, {9.4F, 180, 0}};
 /// Over the umpire's head, with the batsman and every length of the pitch in view.
-constexpr Pose kBattingPose{"BattingPoint", {0, 2.9F, 15.7F}, kBowlingPose.pitch};
-/// Just under the lip of the roof, so far back that no shot passes beneath it inside the rope.
-constexpr Pose kHitPose{"Ball3Point", kPitchCentre + Vec3{0, 12, stand::kRoofFront.x}, 16};
+constexpr Pose kBattingPose{"BattingPoint", {0, 2.9F, 15.7F}, kBowlingPose.euler};
+/// High behind the batsman. Most shots go down the ground, and from here they fly away into the
+/// picture; from the bowler's end every straight six would pass over or under the camera.
+constexpr Pose kHitPose{"Ball3Point", {0, 12, -27}, {19, 0, 0}};
 
 /// A moment longer than the run-up: the camera follows the bowler in, and passes over him only as
 /// the ball leaves his hand.
@@ -31,7 +30,7 @@ constexpr float kFollowSpeed = 9;
 
 SceneObject& AddPose(SceneObject& parent, const Pose& pose) {
   SceneObject& object = parent.AddChild(pose.name, pose.position);
-  object.SetLocalEuler({pose.pitch, 180, 0});
+  object.SetLocalEuler(pose.euler);
   return object;
 }
 
