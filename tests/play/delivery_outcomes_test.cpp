@@ -6,9 +6,7 @@
 #include "core/game_payloads.h"
 #include "delivery/delivery_key.h"
 #include "engine/graphics/camera.h"
-#include "match/scoring/game_cycle_manager.h"
-#include "match/scoring/score_tracker.h"
-#include "play/play_test.h"
+#include "play/nets_test.h"
 
 namespace {
 
@@ -19,34 +17,8 @@ using testing::ElementsAre;
 constexpr int kWicket = OutcomePayload::kWicket;
 constexpr double kLongestChase = 12;
 
-/// The real match scene with no score and no popups: the test starts each delivery itself.
-class DeliveryOutcomes : public PlayTest {
+class DeliveryOutcomes : public NetsTest {
  protected:
-  ~DeliveryOutcomes() override { watch.reset(); }
-
-  void EnterNets(int level) {
-    watch.reset();
-    Launch().Level(level);
-    game->World().Find<P2::GameCycleManager>()->SetEnabled(false);
-    game->World().Find<ScoreTracker>()->SetEnabled(false);
-    game->Wait(4);
-    watch = game->Observe([this](EventID event, const Payload& payload) {
-      if (event == EventID::EVENT_OUTCOME_UPDATE) outcome = OutcomePayload::From(payload).outcome;
-      if (event == EventID::EVENT_OUTCOME_UPDATE || event == EventID::EVENT_END_OF_DELIVERY) {
-        verdicts.push_back(event);
-      }
-    });
-  }
-
-  /// Runs up to the release.
-  void Bowl(const std::string& key) {
-    verdicts.clear();
-    game->Publish(EventID::EVENT_BOTH_READY_DELIVERY);
-    game->Await(EventID::EVENT_BALL2_INPUT_RECEIVED);
-    game->Publish(EventID::EVENT_BALL2_INPUT_RECEIVED, key);
-    game->Await(EventID::EVENT_BOWLER_AT_RELEASE_FRAME);
-  }
-
   /// Bowls, and hits the ball `yaw` degrees to the off side of straight and `loft` degrees up.
   void Hit(float force, float yaw, float loft) {
     Bowl("0_1_43");
@@ -62,10 +34,6 @@ class DeliveryOutcomes : public PlayTest {
     EXPECT_THAT(verdicts,
                 ElementsAre(EventID::EVENT_OUTCOME_UPDATE, EventID::EVENT_END_OF_DELIVERY));
   }
-
-  std::shared_ptr<void> watch;
-  std::vector<EventID> verdicts;
-  int outcome = -1;
 };
 
 TEST_F(DeliveryOutcomes, EachKindOfShotScoresWhatItShould) {

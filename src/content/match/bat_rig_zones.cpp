@@ -38,19 +38,20 @@ struct Phase {
 
 constexpr Span kFromTheGround{-1.4f, 0.7f};
 constexpr Span kFromTheKnees{-0.6f, 0.7f};
-/// For a drive that is still on its way down, with the blade itself about 0.85 m up.
-constexpr Span kOverAYorker{-0.3f, 0.8f};
+/// Both just clear a yorker: the blade is about 0.85 m up on its way down, and 1.1 m at the finish.
+constexpr Span kOnTheWayDown{-0.25f, 0.8f};
+constexpr Span kAtTheFinish{-0.42f, 0.7f};
 
 // Timing picks the phase and footwork the strip. A late bat finds the edge, and one that has
 // already finished its swing only squeezes the ball away; the middle needs both to be right.
 // clang-format off
 const Phase kPhases[] = {
-    {"LateDrive", Drives, {-0.7f, -0.35f}, kOverAYorker,
+    {"LateDrive", Drives, {-0.7f, -0.35f}, kOnTheWayDown,
      {{FC_IE, {-0.55f, -0.1f}}, {FC_Dirves_OE, {-0.1f, 0.85f}}}},
     {"TimedDrive", Drives, {-0.35f, 0.95f}, kFromTheGround,
      {{kPlain, {-0.6f, -0.33f}}, {FC_Drives, {-0.33f, 0.33f}}, {kPlain, {0.33f, 0.85f}},
       {FC_Dirves_OE, {0.85f, 1.0f}}}},
-    {"EarlyDrive", Drives, {0.95f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.5f, 0.8f}}}},
+    {"EarlyDrive", Drives, {0.95f, kEndOfSwing}, kAtTheFinish, {{FC_IE, {-0.5f, 0.8f}}}},
 
     {"LatePull", Pulls, {-0.75f, -0.55f}, kFromTheKnees, {{FC_Pulls_OE, {-1.0f, 0.3f}}}},
     {"TimedPull", Pulls, {-0.55f, 0.95f}, kFromTheKnees,

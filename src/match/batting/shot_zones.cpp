@@ -1,6 +1,9 @@
 #include "match/batting/shot_zones.h"
 
+#include <algorithm>
+
 #include "core/corvane_strings.h"
+#include "engine/time/game_time.h"
 
 namespace Corvane::P2 {
 namespace {
@@ -37,13 +40,15 @@ void FakeColliderController::EventOnFakeColliderTriggered(const Payload& zone) {
 
 void SwingWindows::OnPhysicsStep() {
   const ShotType shot = bat->SelectedShot();
-  const float progress =
+  const float thumb =
       shot == ShotType::None
           ? 0
           : glm::dot(bat->GetJoystickDirection(), kSwingDirections[static_cast<int>(shot)]);
+  swing_ = std::min(thumb,
+                    std::max(swing_, 0.0f) + engine::kPhysicsStepSeconds / followThroughSeconds);
   for (const Window& window : windows) {
-    window.zones->SetShown(window.shot == shot && window.from <= progress &&
-                           progress < window.until);
+    window.zones->SetShown(window.shot == shot && window.from <= swing_ &&
+                           swing_ < window.until);
   }
 }
 

@@ -50,9 +50,14 @@ class SwingWindows : public engine::Component {
 
   engine::Ref<BatController> bat;
   std::vector<Window> windows;
+  /// A bat has weight: the second half of a swing takes at least this long, however fast the thumb.
+  /// Without it a flick of the mouse would be through the middle within a frame or two.
+  float followThroughSeconds = 0.13f;
 
  private:
   void OnPhysicsStep() override;
+
+  float swing_ = 0;
 };
 
 }  // namespace Corvane::P2
