@@ -63,7 +63,9 @@ class Swing : public NetsTest {
     return contacts.at(0);
   }
 
-  static FakeCollisionType Zone() { return P2::FakeColliderController::instance->fakeCollisionType; }
+  static FakeCollisionType Zone() {
+    return P2::FakeColliderController::instance->fakeCollisionType;
+  }
 
   void Walk(Vec2 pixels, float seconds) {
     game->Down(0, game->FindUi("FixedJoystick_PlayerMovement").value().rect.Centre() + pixels);
@@ -143,6 +145,41 @@ TEST_F(Swing, ABatThatIsNotSwungHitsNothing) {
   }
   Play(kStraightBall, {"DriveShot", {}});
   EXPECT_THAT(contacts, testing::IsEmpty());
+}
+
+TEST_F(Swing, ThePressArmsOneShotAndTheReleasePutsTheBatToRest) {
+  const P2::BatController& bat = *P2::BatController::Instance;
+  const auto liveColliders = [&] {
+    return std::vector{bat.batCollider->IsEnabled(), bat.pullColliders[1]->IsShown(),
+                       bat.cutCollider->IsShown(), bat.driveCollider->IsShown()};
+  };
+  const struct {
+    const char* marker;
+    std::vector<bool> live;
+    Vec2 blend;
+  } shots[] = {
+      {"PullShot", {false, true, false, false}, {-1, 0}},
+      {"CutShot", {true, false, true, false}, {1, 0}},
+      {"DriveShot", {true, false, false, true}, {0, 1}},
+  };
+  const Vec3 hands = bat.batsmanCenter->Position();
+  for (const auto& shot : shots) {
+    SCOPED_TRACE(shot.marker);
+    const Vec2 press = game->FindUi(shot.marker).value().rect.Centre();
+    game->Down(1, press);
+    game->Step();
+    EXPECT_EQ(liveColliders(), shot.live);
+
+    game->Move(1, press + Vec2{80, 80});
+    game->Step();
+    EXPECT_NE(bat.batsmanCenter->Position(), hands);
+    game->Up(1);
+    game->Step();
+    EXPECT_THAT(liveColliders(), testing::Each(false));
+    EXPECT_EQ(bat.batsmanCenter->Position(), hands);
+    EXPECT_EQ(bat.animator->Parameter("UpperBlendX"), shot.blend.x);
+    EXPECT_EQ(bat.animator->Parameter("UpperBlendY"), shot.blend.y);
+  }
 }
 
 TEST_F(Swing, ABallThatHasBrokenTheWicketCannotBeHit) {

@@ -40,15 +40,13 @@ void FakeColliderController::EventOnFakeColliderTriggered(const Payload& zone) {
 
 void SwingWindows::OnPhysicsStep() {
   const ShotType shot = bat->SelectedShot();
-  const float thumb =
-      shot == ShotType::None
-          ? 0
-          : glm::dot(bat->GetJoystickDirection(), kSwingDirections[static_cast<int>(shot)]);
-  swing_ = std::min(thumb,
-                    std::max(swing_, 0.0f) + engine::kPhysicsStepSeconds / followThroughSeconds);
+  const float thumb = shot == ShotType::None ? 0
+                                             : glm::dot(bat->GetJoystickDirection(),
+                                                        kSwingDirections[static_cast<int>(shot)]);
+  swing_ =
+      std::min(thumb, std::max(swing_, 0.0f) + engine::kPhysicsStepSeconds / followThroughSeconds);
   for (const Window& window : windows) {
-    window.zones->SetShown(window.shot == shot && window.from <= swing_ &&
-                           swing_ < window.until);
+    window.zones->SetShown(window.shot == shot && window.from <= swing_ && swing_ < window.until);
   }
 }
 
