@@ -21,7 +21,7 @@ class BallHighlight : public engine::Component {
   /// Nearer to the camera than this, the model has its true size; farther off, it looks no smaller.
   float trueSizeDistance = 13;
   /// The streak from head to tail, one piece for each frame. A piece at scale 1 is as thick as the
-  /// ball, and reaches 1 metre along its +z.
+  /// head of the streak, and reaches 1 metre along its +z.
   std::vector<engine::Ref<engine::SceneObject>> streak;
 
  protected:

@@ -31,7 +31,7 @@ constexpr float kGrassResistance = 11;
 constexpr Vec3 kTurfSize{400, 10, 400};
 
 constexpr int kStreakPieces = 16;
-constexpr Colour kStreakColour = Colour::Hex(0xFFF3B0).WithAlpha(0.85F);
+constexpr Colour kStreakColour = Colour::Hex(0xFFD84A).WithAlpha(0.85F);
 constexpr Colour kHaloEdge = Colour::Hex(0x0E1B3D);
 
 /// A sphere turned inside out: from any side it is seen as a disc behind the ball.
@@ -49,7 +49,7 @@ void AddHalo(SceneObject& model) {
 }
 
 void AddHighlight(SceneObject& parent, SceneObject& ball) {
-  static const auto piece = Shared(Tube({Vec3{}, kForward}, kBallRadius));
+  static const auto piece = Shared(Tube({Vec3{}, kForward}, kBallRadius * 0.6F));
   const Material glow{
       .colour = kStreakColour, .lit = false, .transparent = true, .castsShadow = false};
 
