@@ -16,11 +16,13 @@ constexpr int kRows = 7;
 constexpr Vec2 kSeat{50, 58};
 constexpr float kHalfAisle = 20;
 constexpr float kHeadroom = 34;
-constexpr Vec2 kBlock{kSeats * kSeat.x + 2 * kHalfAisle, kRows* kSeat.y + kHeadroom};
+constexpr Vec2 kBlock{kSeats * kSeat.x + 2 * kHalfAisle, kHeadroom + kRows* kSeat.y};
 
 constexpr Colour kTerrace = Colour::Hex(0x27365E);
 constexpr Colour kSeatPlastic = Colour::Hex(0x2F66C4);
 constexpr Colour kStep = Colour::Hex(0xBCC5D6);
+/// Softens the whole block, so that the players and the ball stand out against it.
+constexpr Colour kHaze = Colour::Hex(0xA9C4F0).WithAlpha(0.07F);
 constexpr Colour kFeatures = Colour::Hex(0x2A1A18).WithAlpha(0.8F);
 
 template <class... Rgb>
@@ -28,10 +30,14 @@ constexpr auto Palette(Rgb... rgb) {
   return std::array{Colour::Hex(rgb)...};
 }
 
-/// Most wear the batting side's blue and gold.
-constexpr auto kShirts = Palette(0x2F7BEF, 0x2F7BEF, 0x1F57C0, 0x62B3F5, 0x62B3F5, 0xFFC531,
-                                 0xFFC531, 0xFFDF7A, 0xF6F7FB, 0xF6F7FB, 0xDDE4F0, 0xF7893B,
-                                 0x8458C8, 0xE5585D, 0x35BE86, 0xF28FB4, 0x27B5BD);
+constexpr auto kShirts =
+    Palette(0x2F7BEF, 0x1F57C0, 0x62B3F5, 0xFFC531, 0xFFDF7A, 0xF6F7FB, 0xDDE4F0, 0xF7893B,
+            0x8458C8, 0xE5585D, 0x35BE86, 0xF28FB4, 0x27B5BD);
+/// Supporters sit together, which from across the ground turns a speckle into blocks of colour.
+constexpr std::array kSupporters{
+    Palette(0x2F7BEF, 0x1F57C0, 0x4A97F2), Palette(0xFFC531, 0xF5B52A, 0xFFD75E),
+    Palette(0x62B3F5, 0x8CCBFA, 0x2F7BEF), Palette(0xF7893B, 0xF2742E, 0x8458C8)};
+constexpr float kSupportersShare = 0.62F;
 constexpr auto kSkins = Palette(0xF4CBA6, 0xE7B48A, 0xD59C6C, 0xC0855A, 0xA06A44, 0x7C4F33);
 constexpr auto kHairs = Palette(0x1E1816, 0x1E1816, 0x33231B, 0x5A3822, 0xB98A45, 0xC9C9CF);
 constexpr auto kFlags = Palette(0x1F6FEB, 0x1F6FEB, 0xFFC531, 0xF7893B);
@@ -45,7 +51,7 @@ constexpr std::array kDoings{Doing::Watching, Doing::Watching, Doing::Watching, 
 /// Paints one person; his measures are texels from the base of his neck, at average build.
 class Spectator {
  public:
-  Spectator(Drawing& drawing, Scatter& scatter, Vec2 seat)
+  Spectator(Drawing& drawing, Scatter& scatter, Vec2 seat, Colour shirt)
       : drawing_(drawing),
         scatter_(scatter),
         doing_(scatter.Chance(0.035F)   ? Doing::Flag
@@ -53,7 +59,7 @@ class Spectator {
                                         : scatter.OneOf(kDoings)),
         build_{scatter.Between(0.9F, 1.06F)},
         neck_{seat.x + scatter.Between(-5, 5), seat.y + scatter.Between(-4, 6)},
-        shirt_(scatter.OneOf(kShirts)),
+        shirt_(shirt),
         skin_(scatter.OneOf(kSkins)),
         side_(scatter.Chance(0.5F) ? 1 : -1) {}
 
@@ -172,9 +178,13 @@ std::shared_ptr<const Texture> CrowdBlock(std::uint32_t seed) {
                   BoxLook{kSeatPlastic, kTerrace, 9});
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-      if (scatter.Chance(0.94F)) Spectator{drawing, scatter, seatAt(seat)}.Paint();
+      const Colour shirt = scatter.Chance(kSupportersShare)
+                               ? scatter.OneOf(kSupporters[seed % kSupporters.size()])
+                               : scatter.OneOf(kShirts);
+      if (scatter.Chance(0.94F)) Spectator{drawing, scatter, seatAt(seat), shirt}.Paint();
     }
   }
+  drawing.Box(kBlock / 2.0F, kBlock, kHaze);
   return std::move(drawing).Finish();
 }
 

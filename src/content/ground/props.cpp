@@ -23,11 +23,11 @@ constexpr float kMarkerHeight = 0.02F;
 constexpr float kBailRadius = 0.014F;
 
 Mesh BallMesh() {
-  constexpr int kSides = 12;
+  constexpr int kSides = 16;
   constexpr float kSeamRadius = kBallRadius * 1.01F;
   constexpr float kHalfSeam = kBallRadius * 0.09F;
   const Mesh seam = Lathe({{kSeamRadius, kHalfSeam}, {kSeamRadius, -kHalfSeam}}, kSides);
-  return Moved(Merged({Painted(Sphere(kBallRadius, kSides, 8), kLeather), Painted(seam, kSeam)}),
+  return Moved(Merged({Painted(Sphere(kBallRadius, kSides, 10), kLeather), Painted(seam, kSeam)}),
                {}, {0, 20, 75});
 }
 
@@ -36,7 +36,8 @@ Mesh MarkerMesh() {
   const auto band = [](float from, float to, Colour colour) {
     return Painted(Ring(from * kMarkerRadius, to * kMarkerRadius, kSides), colour);
   };
-  return Merged({band(0, 0.26F, kWhite), band(0.26F, 0.68F, kMarker.WithAlpha(0.45F)),
+  return Merged({band(0, 0.26F, kWhite),
+                 band(0.26F, 0.68F, Mix(kMarker, kWhite, 0.35F).WithAlpha(0.75F)),
                  band(0.68F, 1, kMarker), band(1, 1.14F, kWhite)});
 }
 

@@ -24,7 +24,7 @@ constexpr Colour kTrim = Colour::Hex(0xFFC531);
 constexpr Colour kGlassTop = Colour::Hex(0x1B2C52);
 constexpr Colour kGlassBottom = Colour::Hex(0x6FA6D6);
 constexpr Colour kCanvas = Colour::Hex(0xFBFCFF);
-constexpr Colour kCanvasShade = Colour::Hex(0xA9BAD8);
+constexpr Colour kCanvasShade = Colour::Hex(0xB9CBEA);
 /// What the shade of a roof or a balcony makes of the colours under it.
 constexpr Colour kShade{0.68F, 0.72F, 0.86F};
 constexpr std::array kPennants{Colour::Hex(0x1F6FEB), kTrim, Colour::Hex(0xE5484D),
@@ -103,9 +103,10 @@ Mesh Roof() {
       Painted(Sheet(kFacets, 1, vault(kRoofBack, kRoofFront)),
               [](const Vertex& v) { return Mix(kCanvas, kCanvasShade, 0.6F * v.uv.x * v.uv.x); });
   const Mesh edging = Sheet(kFacets, 1, vault(kRoofFront + Vec2{0, 0.3F}, kRoofFront));
+  constexpr Vec2 kBehind{0.25F, -0.15F};
   const Vec2 parapet = kUpperBack + Vec2{0, 0.6F};
-  const Mesh frame = Merged({Tube({At(kUpperBack, 0), At(kRoofBack, 0)}, 0.16F, 3),
-                             Tube({At(parapet, 0), At(kRoofFront, 0)}, 0.1F, 3)});
+  const Mesh frame = Merged({Tube({At(parapet + kBehind, 0), At(kRoofBack, 0)}, 0.16F, 3),
+                             Tube({At(parapet + kBehind, 0), At(kRoofFront, 0)}, 0.1F, 3)});
   return Merged({underside, topside, Painted(edging, kCanvas),
                  Painted(frame, kConcrete.Shaded(0.86F)),
                  Wall(parapet, 0.6F, kNavy.Shaded(1.5F), kNavy)});
@@ -134,7 +135,7 @@ Scenery StandScenery() {
   const Mesh board = Band({kBoardsRadius, kBoardHeight}, {kBoardsRadius, 0});
   const Mesh ribbon = Band(kUpperFront, kRibbonBottom);
   const std::array tiers{Tier(kLowerBack, kLowerFront, Mix(kWhite, kShade, 0.4F), kWhite),
-                         Tier(kUpperBack, kUpperFront, kShade, Mix(kWhite, kShade, 0.15F))};
+                         Tier(kUpperBack, kUpperFront, Mix(kWhite, kShade, 0.75F), kWhite)};
   Mesh building;
   Mesh boards;
   std::array<Mesh, kCrowdBlocks> crowds;

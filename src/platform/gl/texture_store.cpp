@@ -19,10 +19,12 @@ bool Mentions(GLenum description, std::string_view word) {
   return text.find(word) != std::string_view::npos;
 }
 
+/// It offers every filter, but anisotropy costs it more than the rest of the picture, and blending
+/// two mipmaps a tenth, for a difference that is hard to find.
+bool IsSoftwareRasteriser() { return Mentions(GL_RENDERER, "llvmpipe"); }
+
 float UsableAnisotropy() {
   constexpr float kWanted = 8;
-  // The software rasteriser offers the filter too, at many times the cost of the whole picture.
-  if (Mentions(GL_RENDERER, "llvmpipe")) return 1;
   if (!Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) return 1;
   float most = 1;
   glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
@@ -32,7 +34,9 @@ float UsableAnisotropy() {
 }  // namespace
 
 TextureStore::TextureStore(CanvasPainter& painter)
-    : painter_(painter), anisotropy_(UsableAnisotropy()) {}
+    : painter_(painter),
+      minifyingFilter_(IsSoftwareRasteriser() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR),
+      anisotropy_(IsSoftwareRasteriser() ? 1 : UsableAnisotropy()) {}
 
 GLuint TextureStore::Ready(const std::shared_ptr<const Texture>& texture) {
   return textures_.Of(texture, [this](const Texture& source) { return Make(source); });
@@ -51,7 +55,7 @@ GlTexture TextureStore::Make(const Texture& source) {
   GlTexture texture = std::move(target).TakeTexture();
   glBindTexture(GL_TEXTURE_2D, texture);
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter_);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

@@ -21,6 +21,7 @@ class TextureStore {
   GlTexture Make(const engine::Texture& source);
 
   CanvasPainter& painter_;
+  GLint minifyingFilter_;
   float anisotropy_;
   UploadCache<engine::Texture, GlTexture> textures_;
 };
