@@ -23,11 +23,11 @@ constexpr float kStrandedSeconds = 3;
 
 Ball3Controller::Ball3Controller() {
   using Self = Ball3Controller;
-  Listen(EventID::EVENT_BOTH_READY_DELIVERY, &Self::Reset);
+  Listen(EventID::EVENT_BOTH_READY_DELIVERY, &Self::Callback_Both_Ready_Delivery);
   Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &Self::Callback_Ball2_Contact_With_Bat);
   Listen(EventID::EVENT_BALL2_CONTACT_WITH_STUMP, &Self::Callback_Ball2_Contact_With_Stump);
-  Listen(EventID::EVENT_ON_FIELDER_CATCHED_BALL, &Self::OnFielderCatchedBall);
-  Listen(EventID::EVENT_ON_KEEPER_COLLECTED_THE_BALL, &Self::OnFielderCatchedBall);
+  Listen(EventID::EVENT_ON_FIELDER_CATCHED_BALL, &Self::Callback_Fielder_Cathced_Ball);
+  Listen(EventID::EVENT_ON_KEEPER_COLLECTED_THE_BALL, &Self::Callback_WicketKeeper_Collected_Ball);
 }
 
 void Ball3Controller::SimulateBall3(const BallContactPayload& contact) {

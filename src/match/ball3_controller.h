@@ -50,8 +50,11 @@ class Ball3Controller : public BusComponent {
   static constexpr float distanceForTwoRuns = 15;
   static constexpr float distanceForThreeRuns = 25;
 
+  void Callback_Both_Ready_Delivery() { Reset(); }
   void Callback_Ball2_Contact_With_Bat(const Payload& payload);
   void Callback_Ball2_Contact_With_Stump();
+  void Callback_Fielder_Cathced_Ball() { OnFielderCatchedBall(); }
+  void Callback_WicketKeeper_Collected_Ball() { OnFielderCatchedBall(); }
 
   void SettleStrandedBall();
   int RunsWhereStopped() const;

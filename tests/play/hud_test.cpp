@@ -61,6 +61,19 @@ TEST_F(HudTest, TheScoreboardFollowsAnOverWithASavedWicket) {
   EXPECT_EQ(BallStrip(), "------");
 }
 
+TEST_F(HudTest, TheScoreStaysOutOfSightUntilItIsTheLevelsOwn) {
+  Launch().Level(1);
+  const auto inSight = [this] {
+    const auto card = game->FindUi("Scoreboard");
+    return card && card->rect.max.x > 0;
+  };
+  game->RunUntil(inSight, "the scoreboard", 5);
+  EXPECT_THAT(TextOf("CurrentScore"),
+              testing::StartsWith(fmt::format("{}/{} ({}.", ScoreTracker::interimTeamRuns,
+                                              ScoreTracker::interimTeamWickets,
+                                              ScoreTracker::GetOversCompleted())));
+}
+
 TEST_F(HudTest, AllOfEachMarkerPicksItsShotAndLeavesRoomForTheSwipe) {
   const std::pair<const char*, Vec2> shots[] = {
       {"PullShot", {-1, 0}}, {"CutShot", {1, 0}}, {"DriveShot", {0, 1}}};

@@ -34,6 +34,18 @@ constexpr Vec2 kOutcomeSize{440};
 constexpr Vec2 kOutcomeRest{kMargin + 80, -kMargin - kScoreCardSize.y - 92};
 constexpr float kOutcomeRestScale = 0.34F;
 
+/// A card in a top corner. The scoreboard is first filled in a moment after the first delivery
+/// starts, so until then the card waits beside the window.
+SceneObject& AddCornerCard(SceneObject& hud, std::string name, Vec2 size, Vec2 corner) {
+  const float inward = corner == Anchor::kTopLeft ? 1 : -1;
+  const Vec2 rest = (size / 2.0F + kMargin) * Vec2{inward, -1};
+  SceneObject& card =
+      AddCard(hud, std::move(name), {{-inward * size.x, rest.y}, size, corner}, kCardRadius);
+  card.Add<TweenCue>(EventID::EVENT_BOTH_READY_DELIVERY,
+                     TweenAnchoredX(RectOf(card), rest.x, 0.4F).WithDelay(0.2F));
+  return card;
+}
+
 UiText& AddBatsmanLine(SceneObject& card, const std::string& name, const char* caption, float x,
                        Colour colour) {
   SceneObject& well = AddWell(card, name, {{x, -8}, {224, 56}}, 16);
@@ -63,9 +75,7 @@ void AddBallStrip(SceneObject& card, ScoreboardDisplay& board) {
 }
 
 void AddScoreCard(SceneObject& hud, ScoreboardDisplay& board) {
-  const Vec2 position = (kScoreCardSize / 2.0F + kMargin) * Vec2{1, -1};
-  SceneObject& card =
-      AddCard(hud, "Scoreboard", {position, kScoreCardSize, Anchor::kTopLeft}, kCardRadius);
+  SceneObject& card = AddCornerCard(hud, "Scoreboard", kScoreCardSize, Anchor::kTopLeft);
   board.currentScore =
       AddLabel(card, "CurrentScore", {{-92, 74}, {272, 76}}, Text::Left(Text::Heading(58)));
   board.currentRunRate =
@@ -85,14 +95,8 @@ void AddFieldMap(SceneObject& card) {
   }
 }
 
-/// It has nothing to say until the first delivery, so that is when it slides in.
 void AddChaseCard(SceneObject& hud, ScoreboardDisplay& board) {
-  const Vec2 position = -(kChaseCardSize / 2.0F + kMargin);
-  const Vec2 offScreen{kChaseCardSize.x, position.y};
-  SceneObject& card =
-      AddCard(hud, "Chase", {offScreen, kChaseCardSize, Anchor::kTopRight}, kCardRadius);
-  card.Add<TweenCue>(EventID::EVENT_BOTH_READY_DELIVERY,
-                     TweenAnchoredX(RectOf(card), position.x, 0.4F).WithDelay(0.2F));
+  SceneObject& card = AddCornerCard(hud, "Chase", kChaseCardSize, Anchor::kTopRight);
 
   const auto addFigure = [&card](const std::string& name, float y, const char* caption,
                                  Colour ink) {

@@ -23,7 +23,7 @@ CreaseWalk::CreaseWalk(std::string joystickPath, float minDepth)
     : joystickPath_(std::move(joystickPath)), minDepth_(minDepth) {
   Listen(EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN, &CreaseWalk::Callback_Movement_Joystick_Down);
   Listen(EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP, &CreaseWalk::Callback_Movement_Joystick_Up);
-  Listen(EventID::EVENT_BOTH_READY_DELIVERY, &CreaseWalk::ResetBatsmanPosition);
+  Listen(EventID::EVENT_BOTH_READY_DELIVERY, &CreaseWalk::Callback_Both_Ready_Delivery);
 }
 
 void CreaseWalk::Callback_Movement_Joystick_Down() {

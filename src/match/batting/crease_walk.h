@@ -41,6 +41,7 @@ class CreaseWalk : public BusComponent {
   void OnFrame() override;
   void Callback_Movement_Joystick_Down();
   void Callback_Movement_Joystick_Up();
+  void Callback_Both_Ready_Delivery() { ResetBatsmanPosition(); }
 
   void UpdatePlayerMovement();
   void CheckForFixedJoystickInScene();

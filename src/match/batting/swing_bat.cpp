@@ -11,6 +11,9 @@ namespace {
 using namespace engine;
 
 constexpr AnimationId TriggerIdle{"UpperIdle"};
+constexpr AnimationId TriggerPulls{"Pulls"};
+constexpr AnimationId TriggerCuts{"Cuts"};
+constexpr AnimationId TriggerDrives{"Drives"};
 constexpr AnimationId blendInX{"UpperBlendX"};
 constexpr AnimationId blendInY{"UpperBlendY"};
 
@@ -27,9 +30,9 @@ struct ShotSetUp {
 /// By `ShotType`.
 constexpr ShotSetUp kShotSetUps[] = {
     {TriggerIdle, &SwingBat::drivePivotOffset, {100, 0, -90}, {0, 0}},
-    {"Pulls", &SwingBat::pullPivotOffset, {0, 60, 0}, {-1, 0}},
-    {"Cuts", &SwingBat::cutPivotOffset, {0, 180, 0}, {1, 0}},
-    {"Drives", &SwingBat::drivePivotOffset, {100, 0, -90}, {0, 1}},
+    {TriggerPulls, &SwingBat::pullPivotOffset, {0, 60, 0}, {-1, 0}},
+    {TriggerCuts, &SwingBat::cutPivotOffset, {0, 180, 0}, {1, 0}},
+    {TriggerDrives, &SwingBat::drivePivotOffset, {100, 0, -90}, {0, 1}},
 };
 
 const ShotSetUp& SetUpOf(ShotType shot) { return kShotSetUps[static_cast<int>(shot)]; }

@@ -9,6 +9,8 @@ namespace Corvane::P2 {
 class BatsmanMovement : public CreaseWalk {
  public:
   BatsmanMovement() : CreaseWalk(kMatchJoystickPath, 0.45f) {}
+
+  void EventOnBall2Delivery(const Payload& /*unused*/) { ResetBatsmanPosition(); }
 };
 
 /// Keeps the swing batsman's eyes on the bowled ball from its release until he hits it. It sits

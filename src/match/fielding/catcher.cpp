@@ -22,8 +22,7 @@ std::optional<int> Catcher::BandOf(float value, std::span<const float> upperEdge
 }
 
 void Catcher::Watch(IkGoals& goals, const Ref<SceneObject>& ball, bool reaching) const {
-  goals.lookPoint = (lookAtBatsman ? batsman : ball)->Position();
-  goals.lookWeight = 1;
+  goals.LookAt(lookAtBatsman ? *batsman : *ball);
   if (lookAtBatsman || !reaching) return;
   goals.leftHand = goals.rightHand = {.position = ball->Position(),
                                       .rotation = ball->Rotation(),

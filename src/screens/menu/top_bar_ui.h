@@ -23,6 +23,8 @@ class TopBarUi final : public Singleton<TopBarUi> {
   static void OpenSettings();
   /// For developers.
   static void OnClickLoseEnergy();
+  /// The game never hands out unlimited lives.
+  static bool isUnlimitedLives() { return false; }
 
  private:
   void OnEnable() override;
