@@ -63,11 +63,7 @@ TEST_F(HudTest, TheScoreboardFollowsAnOverWithASavedWicket) {
 
 TEST_F(HudTest, TheScoreStaysOutOfSightUntilItIsTheLevelsOwn) {
   Launch().Level(1);
-  const auto inSight = [this] {
-    const auto card = game->FindUi("Scoreboard");
-    return card && card->rect.max.x > 0;
-  };
-  game->RunUntil(inSight, "the scoreboard", 5);
+  game->AwaitUi("CurrentScore", 5);
   EXPECT_THAT(TextOf("CurrentScore"),
               testing::StartsWith(fmt::format("{}/{} ({}.", ScoreTracker::interimTeamRuns,
                                               ScoreTracker::interimTeamWickets,

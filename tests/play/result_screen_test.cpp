@@ -46,6 +46,20 @@ TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
   ExpectOneMenuAndNoMatch();
 }
 
+TEST_F(ResultScreenTest, ADoubleTapOnContinueDoesNotPlayTheNextLevel) {
+  StartMatch();
+  while (results == 0) BallAndGoOn(6);
+  const int energy = Energy().Lives();
+  const engine::Vec2 middle = MiddleOf(kContinue);
+  game->Click(kContinue);
+  game->Wait(0.15);
+  game->Down(0, middle);
+  game->Up(0);
+  game->Wait(1);
+  EXPECT_EQ(Energy().Lives(), energy);
+  EXPECT_TRUE(Shows("OnClickPlay"));
+}
+
 TEST_F(ResultScreenTest, ALossShowsTheSavedStarsPaysNothingAndRetryReopensThatLevel) {
   StartMatch();
   PlayerDataManager2::Instance()->playerData->levelStats[0].UpdateObjectiveStatus(2);

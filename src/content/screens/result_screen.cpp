@@ -13,8 +13,13 @@ using Corvane::P2::GameOverUi;
 
 namespace {
 
-constexpr Vec2 kCardSize{1040, 900};
-constexpr float kButtonsY = -348;
+constexpr Vec2 kCardSize{1340, 660};
+// The prize is on the left and the objectives are on the right.
+constexpr float kPrizeX = -340;
+constexpr float kObjectivesX = 305;
+/// Higher than the Play button of the match details, which open next: a double tap here must not
+/// spend an energy there.
+constexpr float kButtonsY = -214;
 
 struct StarSlot {
   Place place;
@@ -22,7 +27,10 @@ struct StarSlot {
 };
 
 constexpr StarSlot kStarSlots[GameOverUi::kStars] = {
-    {{{-215, 236}, Vec2{176}}, 14}, {{{0, 262}, Vec2{216}}, 0}, {{{215, 236}, Vec2{176}}, -14}};
+    {{{kPrizeX - 195, 108}, Vec2{164}}, 14},
+    {{{kPrizeX, 134}, Vec2{204}}, 0},
+    {{{kPrizeX + 195, 108}, Vec2{164}}, -14},
+};
 
 SceneObject& AddStarSprite(SceneObject& card, const std::string& name, int i, Sprite sprite) {
   SceneObject& star =
@@ -46,7 +54,7 @@ void AddStarsAndObjectives(SceneObject& card, GameOverUi& result) {
   for (int i = 0; i < GameOverUi::kStars; ++i) {
     result.starPosition[i] = RectOf(AddStarSprite(card, "StarSlot", i, "icons/star_empty"));
   }
-  result.objectives = AddObjectiveRows(card, {{0, 0}, {880, 250}});
+  result.objectives = AddObjectiveRows(card, {{kObjectivesX, 60}, {630, 300}});
   for (int i = 0; i < GameOverUi::kStars; ++i) {
     result.objectiveTicks[i] = AddFlyingTick(*result.objectives[i]);
     result.stars[i] = AddStarSprite(card, "ResultStar", i, "icons/star");
@@ -55,9 +63,9 @@ void AddStarsAndObjectives(SceneObject& card, GameOverUi& result) {
 }
 
 void AddReward(SceneObject& card, GameOverUi& result) {
-  AddLabel(card, "RewardCaption", {{-190, -204}, {300, 60}}, Text::Right(Text::Caption(36)),
+  AddLabel(card, "RewardCaption", {{kPrizeX - 150, -46}, {250, 60}}, Text::Right(Text::Caption(32)),
            "COINS EARNED");
-  result.rewardText = AddCounter(card, "Reward", {{150, -204}, {300, 88}}, "icons/coin");
+  result.rewardText = AddCounter(card, "Reward", {{kPrizeX + 145, -46}, {260, 88}}, "icons/coin");
   result.rewardText->style.colour = Palette::kGold;
 }
 
@@ -69,7 +77,7 @@ void AddContinue(SceneObject& parent, GameOverUi& result, float x, Colour colour
 
 SceneObject& AddWinParts(SceneObject& card, GameOverUi& result) {
   SceneObject& win = AddStretchedRect(card, "Win").Object();
-  AddSunburst(win, "Sunburst", {{0, 244}, Vec2{500}}, Palette::kGold.WithAlpha(0.45F));
+  AddSunburst(win, "Sunburst", {{kPrizeX, 110}, Vec2{440}}, Palette::kGold.WithAlpha(0.45F));
   AddContinue(win, result, 0, Palette::kGrass);
   return win;
 }
