@@ -6,5 +6,8 @@ uniform vec3 towardSun;
 // up, and the sun wraps a little round the form and then levels off: bright, soft and rounded.
 vec3 Daylight(vec3 normal, float sunlit) {
   float facing = smoothstep(-0.12, 0.8, dot(normal, towardSun));
-  return ambient * (0.74 + 0.08 * normal.y) + sun * (0.5 * facing * sunlit);
+  // The sunlit stands throw light back, so players seen against the sun keep their colour.
+  float thrownBack = max(-dot(normal.xz, towardSun.xz), 0.0);
+  return ambient * (0.76 + 0.08 * normal.y + 0.5 * thrownBack) +
+         sun * (0.48 * facing * sunlit);
 }

@@ -120,11 +120,8 @@ Mesh Pennant(Colour colour) {
                  Painted(Quad(tip, fly, fly - kUp * 0.05F, tip - kUp * 0.85F), colour)});
 }
 
-/// Bay 0 is behind the bowler. Those that face the sun are a little the brighter.
 void PutInBay(Mesh& ring, Mesh part, int bay) {
   const float degrees = kBayDegrees * static_cast<float>(bay);
-  const float light = 0.95F - 0.05F * std::cos(glm::radians(degrees - 45));
-  for (Vertex& vertex : part.vertices) vertex.colour = vertex.colour.Shaded(light);
   Append(ring, Moved(std::move(part), kPitchCentre, {0, degrees, 0}));
 }
 
