@@ -57,8 +57,13 @@ struct Driver::State {
       : options(given),
         trace(given.traceFile),
         game({given.dataFolder, given.windowSize, given.seed, given.offline, given.game},
-             [this](LogLevel level, std::string_view line) { trace.WriteLog(level, line); }),
+             [this](LogLevel level, std::string_view line) { OnLog(level, line); }),
         calendar(std::make_shared<ManualCalendar>(StoredClock(given.dataFolder))) {}
+
+  void OnLog(LogLevel level, std::string_view line) {
+    trace.WriteLog(level, line);
+    if (options.onLog) options.onLog(level, line);
+  }
 
   void OnPublication(EventID event, const Payload& payload) {
     trace.WriteEvent(event, payload);
@@ -166,9 +171,11 @@ SceneObject& Driver::Where(std::string_view name) const {
   throw std::runtime_error("there is no object named " + std::string(name));
 }
 
+Picture Driver::CollectPicture() const { return state_->game.CollectPicture(); }
+
 Image Driver::Capture() {
   if (!state_->screen) state_->screen.emplace(Device<Folders>().assets);
-  return state_->screen->renderer.Capture(state_->game.CollectPicture());
+  return state_->screen->renderer.Capture(CollectPicture());
 }
 
 void Driver::Shot(const std::filesystem::path& pngFile) { platform::WritePng(Capture(), pngFile); }

@@ -10,9 +10,14 @@
 
 #include "app/launch_options.h"
 #include "core/ovro_event_handler.h"
+#include "engine/device/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_listing.h"
+
+namespace engine {
+struct Picture;
+}
 
 namespace playtest {
 
@@ -25,6 +30,8 @@ struct Options {
   glm::ivec2 windowSize{1920, 1080};
   bool offline = false;
   content::GameOptions game;
+  /// Sees every log line, if it is given.
+  engine::Log::Sink onLog;
 };
 
 /// The real game without a window, on a simulated clock, as fast as it will go. It launches when
@@ -71,6 +78,7 @@ class Driver {
 
   void Pause() const;
   void Resume() const;
+  void Resize(glm::ivec2 windowSize) const { World().input.windowSize = windowSize; }
   void MoveClock(double seconds);
 
   std::vector<engine::UiEntry> Ui() const { return engine::ListVisibleUi(); }
@@ -81,6 +89,8 @@ class Driver {
   /// A scene object, shown or hidden; those of the active scene come first.
   engine::SceneObject& Where(std::string_view name) const;
 
+  /// What the present frame shows.
+  engine::Picture CollectPicture() const;
   /// Draws the present frame. Only these two need GL.
   engine::Image Capture();
   void Shot(const std::filesystem::path& pngFile);
