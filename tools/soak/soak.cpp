@@ -11,6 +11,7 @@
 #include "engine/time/random.h"
 #include "match/scoring/game_over_tracker.h"
 #include "playtest/players/innings.h"
+#include "progress/lives_timer.h"
 #include "soak/coin_ledger.h"
 #include "soak/delivery_audit.h"
 
@@ -78,12 +79,13 @@ class Session {
 
   void PlayMatch() {
     static constexpr Move kInAnyFrame[] = {
-        {600, &Session::Minimise},   {1500, &Session::LoseFocus},   {900, &Session::Resize},
+        {600, &Session::Minimise},       {1500, &Session::LoseFocus},  {900, &Session::Resize},
         {30, &Session::MeddleWithPopup}, {40'000, &Session::Relaunch},
     };
     const char* player = AnyOf(kPlayers);
     ++report_.counts[fmt::format("match by {}", player)];
-    innings_.emplace(*game_, *playtest::PlayerNamed(player), chance_.Integer(0, kMostPaidSaves + 1));
+    innings_.emplace(*game_, *playtest::PlayerNamed(player),
+                     chance_.Integer(0, kMostPaidSaves + 1));
     while (innings_ && !innings_->IsOver() && !IsFinished()) {
       innings_->Step();
       Check();
@@ -94,9 +96,10 @@ class Session {
 
   void WanderToNextMatch() {
     static constexpr Move kInMenus[] = {
-        {60, &Session::Relaunch}, {60, &Session::MoveClock},      {20, &Session::Minimise},
-        {20, &Session::Resize},   {10, &Session::Swipe},          {8, &Session::StartAnyLevel},
-        {4, &Session::Dawdle},    {4, &Session::PressTwoButtons}, {1, &Session::PressAButton},
+        {60, &Session::Relaunch},     {60, &Session::MoveClock}, {60, &Session::UseUpEnergy},
+        {20, &Session::Minimise},     {20, &Session::Resize},    {10, &Session::Swipe},
+        {8, &Session::StartAnyLevel}, {4, &Session::Dawdle},     {4, &Session::PressTwoButtons},
+        {1, &Session::PressAButton},
     };
     for (int moves = 0; !IsMatchOn(); ++moves) {
       if (moves == kMostMovesBetweenMatches) throw std::runtime_error("the menus lead nowhere");
@@ -182,11 +185,16 @@ class Session {
     game_->Resize(AnyOf(kWindowSizes));
   }
 
-  /// More often back than forward, so that the energy runs out.
   void MoveClock() {
     constexpr float kHour = 3600;
     ++report_.counts["move the clock"];
-    game_->MoveClock(chance_.Real(-2 * kHour, kHour));
+    game_->MoveClock(chance_.Real(-kHour, kHour));
+  }
+
+  /// Matches last long enough for most of their energy to come back.
+  void UseUpEnergy() {
+    ++report_.counts["use up the energy"];
+    while (LivesTimer::Instance()->Lives() > 0) LivesTimer::Instance()->SpendLife();
   }
 
   void Swipe() {
