@@ -28,11 +28,13 @@ const RunReset kReset{[] {
 
 int EarlierLaunches() {
   const auto& preferences = Device<Preferences>();
+  if (const int stored = preferences.Int(kSessionNumberKey); stored > 0) {
+    return std::min(stored, std::numeric_limits<int>::max() - 1);
+  }
   // A first launch does not read the save file, and losing the count must not cost the progress.
-  const bool countWasLost = preferences.WereDamaged() &&
-                            Device<Storage>().Exists(Corvane::PlayerDataManager2::kSaveFileName);
-  return std::clamp(preferences.Int(kSessionNumberKey, countWasLost ? 1 : 0), 0,
-                    std::numeric_limits<int>::max() - 1);
+  const bool countWasLost = preferences.WereDamaged() || preferences.Contains(kSessionNumberKey);
+  const bool hasSave = Device<Storage>().Exists(Corvane::PlayerDataManager2::kSaveFileName);
+  return countWasLost && hasSave ? 1 : 0;
 }
 
 }  // namespace
