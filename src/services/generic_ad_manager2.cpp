@@ -1,12 +1,14 @@
 #include "services/generic_ad_manager2.h"
 
 #include <string>
+#include <utility>
 
 #include "core/corvane_utils.h"
 #include "core/ovro_event_handler.h"
 #include "engine/device/ads.h"
 #include "engine/device/device_info.h"
 #include "engine/device/log.h"
+#include "engine/time/time_scale.h"
 #include "progress/sole_instance.h"
 
 using namespace engine;
@@ -63,6 +65,22 @@ void GenericAdManager2::DoTestRewardVideo() {
 void GenericAdManager2::ShowInterstitialAd(AdLocationsInterstitial /*location*/) {
   CorvaneUtils::Log("Showing Interstitial ad");
   ResetInterstitialAdStarterCount();
+}
+
+void GenericAdManager2::PauseGameForAd() {
+  CorvaneUtils::Log("Pausing game for ad");
+  timeScaleBeforePause = std::exchange(World::Current().Use<TimeScale>().value, 0.0f);
+}
+
+void GenericAdManager2::ResumeGameAfterAd() const {
+  CorvaneUtils::Log("Resuming game after ad");
+  World::Current().Use<TimeScale>().value = timeScaleBeforePause;
+}
+
+void GenericAdManager2::GiveRewardMethod() {
+  CorvaneUtils::Log("GenericAdManager2, GiveRewardMethod");
+  ResumeGameAfterAd();
+  rewardType = RewardTypes::NONE;
 }
 
 void GenericAdManager2::RewardedVideoAdRewardedEvent() const {

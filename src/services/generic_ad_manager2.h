@@ -41,6 +41,13 @@ class GenericAdManager2 : public engine::Component {
   void ResetInterstitialAdStarterCount() { interstitialAdStarterCount = 0; }
   int GetInterstitialAdStarterCount() const { return interstitialAdStarterCount; }
 
+  /// For an ad service that plays its videos outside the game's frames. The local one does not, so
+  /// nothing holds the game still for it.
+  void PauseGameForAd();
+  void ResumeGameAfterAd() const;
+  /// Resumes, and forgets the reward type.
+  void GiveRewardMethod();
+
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -48,6 +55,7 @@ class GenericAdManager2 : public engine::Component {
 
   void RewardedVideoAdRewardedEvent() const;
 
+  float timeScaleBeforePause = 1;
   int interstitialAdStarterCount = 0;
 };
 

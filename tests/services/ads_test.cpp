@@ -1,3 +1,4 @@
+#include "engine/time/time_scale.h"
 #include "services/advert_screen.h"
 #include "services_test.h"
 
@@ -63,6 +64,18 @@ TEST_F(AdsTest, AVideoClosedEarlyGivesNothingAndTheNextStartsOver) {
   EXPECT_EQ(CountOf(kEnergyGiven), 0);
   RunSeconds(2);
   EXPECT_EQ(CountOf(kEnergyGiven), 1);
+}
+
+TEST_F(AdsTest, TheGameCanBeHeldStillAndGoesOnAtItsFormerPace) {
+  Launch();
+  world->Use<TimeScale>().value = 0.5f;
+  const double start = GameTime();
+  GenericAdManager2::Instance->PauseGameForAd();
+  RunSeconds(1);
+  GenericAdManager2::Instance->GiveRewardMethod();
+  RunSeconds(1);
+  EXPECT_DOUBLE_EQ(GameTime(), start + 0.5);
+  EXPECT_EQ(GenericAdManager2::Instance->rewardType, RewardTypes::NONE);
 }
 
 TEST_F(AdsTest, OfflineNothingIsShownOrSaid) {

@@ -7,6 +7,7 @@
 #include "engine/scene/run_reset.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
+#include "engine/time/time_scale.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ World::~World() {
 }
 
 void World::RunFrame() {
-  if (paused_) return;
+  if (paused_ || !Use<TimeScale>().TakeFrame()) return;
   ++frame_;
   scenes.ServeRequests();
   MakeFirstFrameCalls();
