@@ -32,5 +32,8 @@ refused "OpenGL ES 3.0" env SDL_VIDEODRIVER=dummy "$game" --data-dir "$scratch"
 mkdir "$scratch/bin"
 cp "$game" "$scratch/bin/"
 cp -r "$(dirname "$game")/../share" "$scratch/"
+echo "{}" >"$scratch/share/pavonix/levels/levels.json"
+refused "Level list" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "$scratch/bin/pavonix" --data-dir "$scratch/data"
 rm "$scratch/share/pavonix/sprites/app_icon.svg"
 refused "app_icon.svg" "$scratch/bin/pavonix" --data-dir "$scratch/data"

@@ -71,6 +71,8 @@ void Component::SyncRunning() {
 }
 
 void Component::Finish() {
+  // Still running if its object was destroyed from inside the call that was hiding it.
+  SyncRunning();
   if (stage_ >= Stage::Created) Guarded(*this, [this] { OnDestroy(); });
   StopRoutines();
   AfterDestroy();

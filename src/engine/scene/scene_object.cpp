@@ -40,7 +40,9 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 }
 
 void SceneObject::SetParent(SceneObject& parent, Keep keep) {
-  if (!parent_ || parent.IsWithin(*this)) throw std::logic_error("cannot move " + name);
+  if (!parent_ || parent.dying_ || parent.IsWithin(*this)) {
+    throw std::logic_error("cannot move " + name);
+  }
   const Placement world{Position(), Rotation(), Scale()};
   parent.Adopt(Detach());
   if (keep == Keep::World) {

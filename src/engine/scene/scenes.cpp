@@ -71,7 +71,8 @@ void Scenes::LoadNow(std::string_view name, bool makeActive) {
   }
   SceneObject& scene = *roots_.emplace_back(std::make_unique<SceneObject>(builder->first));
   if (makeActive) active_ = scene;
-  Guarded(*this, [&] { scene.Build(builder->second); });
+  // Not guarded: without its scene the game could only go on showing nothing.
+  scene.Build(builder->second);
   NotifyObservers([&](SceneObserver& observer) { observer.OnSceneLoaded(scene); });
 }
 

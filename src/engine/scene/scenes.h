@@ -28,7 +28,7 @@ class Scenes {
  public:
   Scenes();
 
-  /// Makes a scene known; `build` fills its root at each load.
+  /// Makes a scene known; `build` fills its root at each load. If it throws, so does the frame.
   void Define(std::string name, Builder build);
 
   /// Loads a scene at once and makes it the active one: how a run begins.

@@ -1,5 +1,7 @@
 #include "engine/time/scheduler.h"
 
+#include <optional>
+
 #include "engine/scene/guard.h"
 #include "engine/scene/world.h"
 
@@ -26,9 +28,11 @@ void Scheduler::Resume(Wait::Phase phase) {
     const Wait& wait = entry.routine.handle_.promise().wait;
     if (wait.phase != phase) continue;
     if (wait.condition) {
-      bool holds = false;
+      std::optional<bool> holds;
       Guarded(*entry.owner, [&] { holds = wait.condition(); });
-      if (!holds) continue;
+      // A condition that throws ends its routine, as any other failure in it would.
+      entry.ended |= !holds.has_value();
+      if (entry.ended || !*holds) continue;
     }
     Step(entry);
   }

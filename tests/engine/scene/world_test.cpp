@@ -126,6 +126,25 @@ TEST_F(Lifecycle, AHandlerMayDestroyItsOwnObjectAndCarryOn) {
   EXPECT_THROW(doomed->Show(), std::logic_error);
 }
 
+TEST_F(Lifecycle, AnObjectDestroyedWhileItIsBeingHiddenStopsFirst) {
+  SceneObject& parent = Build([&](SceneObject& object) {
+    SceneObject& child = object.AddChild("Child");
+    AddWitness(object, "a ").inside["disable"] = [&child] { child.Destroy(); };
+    AddWitness(child, "b ");
+  });
+  calls.clear();
+  parent.Hide();
+  EXPECT_THAT(calls, ElementsAre("a disable", "b disable", "b destroy"));
+}
+
+TEST_F(Lifecycle, NothingCanBeMovedUnderADestroyedObject) {
+  SceneObject& gone = Build([](SceneObject&) {});
+  SceneObject& running = Build([&](SceneObject& object) { AddWitness(object); });
+  RunFrames();
+  gone.Destroy();
+  EXPECT_THROW(running.SetParent(gone), std::logic_error);
+}
+
 TEST_F(Lifecycle, ADuplicateDestroyedInItsCreationGetsNoFurtherCall) {
   Build([&](SceneObject& object) {
     AddWitness(object, "a ").inside["create"] = [&] { object.Destroy(); };

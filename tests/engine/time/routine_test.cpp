@@ -42,6 +42,13 @@ TEST_F(Routines, DieForGoodWhenTheirOwnerStops) {
   EXPECT_THAT(frames, IsEmpty());
 }
 
+TEST_F(Routines, EndWithAConditionThatThrows) {
+  owner.StartRoutine(NoteAround(Until([] { return Ref<Component>()->IsEnabled(); })));
+  RunFrames(3);
+  expectedFailures = 1;
+  EXPECT_THAT(frames, ElementsAre(0));
+}
+
 TEST_F(Routines, RepeatingCallsStartLaterAndAreAllCancelledByName) {
   const auto note = [this] { Note(); };
   owner.CallRepeating(0, 0.5F, note, "Pulse");
