@@ -1,15 +1,17 @@
 #include "playtest/commands.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/sdl/key_name.h"
 #include "playtest/players/innings.h"
 
 namespace playtest {
 namespace {
 
-/// The words of a command after its name.
+/// The words of a command after its name. A command takes them all before it does anything.
 class Arguments {
  public:
   explicit Arguments(std::istream& words) : words_(words) {}
@@ -25,8 +27,15 @@ class Arguments {
   }
 
   template <class T>
-  T TakeOr(const std::string& what, T fallback) {
-    return AreSpent() ? fallback : Take<T>(what);
+  T TakeLast(const std::string& what) {
+    T value = Take<T>(what);
+    ExpectNoMore();
+    return value;
+  }
+
+  template <class T>
+  T TakeLastOr(const std::string& what, T fallback) {
+    return AreSpent() ? fallback : TakeLast<T>(what);
   }
 
   /// For what may hold blanks.
@@ -36,22 +45,32 @@ class Arguments {
     return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
   }
 
-  engine::Vec2 TakePosition() { return {Take<float>("X"), Take<float>("Y")}; }
+  engine::Vec2 TakePosition() { return {Take<float>("X"), TakeLast<float>("Y")}; }
 
   bool AreSpent() { return (words_ >> std::ws).eof(); }
+
+  void ExpectNoMore() {
+    if (std::string word; words_ >> word) throw std::runtime_error(word + " is one word too many");
+  }
 
  private:
   std::istream& words_;
 };
 
-double NotNegative(double seconds) {
-  if (seconds < 0) throw std::runtime_error("SECONDS cannot be negative");
+/// Three centuries either way, well short of where a count of microseconds would overflow.
+double Span(double seconds) {
+  if (std::abs(seconds) > 1e10) throw std::runtime_error("SECONDS is too large");
   return seconds;
+}
+
+double Duration(double seconds) {
+  if (seconds < 0) throw std::runtime_error("SECONDS cannot be negative");
+  return Span(seconds);
 }
 
 void Await(Driver& driver, Arguments& arguments, Json& answer) {
   const auto name = arguments.Take<std::string>("NAME");
-  const double seconds = NotNegative(arguments.TakeOr<double>("SECONDS", Driver::kPatienceSeconds));
+  const double seconds = Duration(arguments.TakeLastOr<double>("SECONDS", Driver::kPatienceSeconds));
   if (const auto event = EventNamed(name)) {
     answer["payload"] = ToJson(driver.Await(*event, seconds));
   } else {
@@ -69,7 +88,25 @@ void Move(Driver& driver, Arguments& arguments, Json&) {
   driver.Move(finger, arguments.TakePosition());
 }
 
-void Ui(Driver& driver, Arguments&, Json& answer) {
+void Key(Driver& driver, Arguments& arguments, Json&) {
+  const std::string spelling = arguments.TakeRest("NAME");
+  const auto name = platform::KeyName(spelling);
+  if (!name) throw std::runtime_error("there is no key " + spelling);
+  driver.Key(*name);
+}
+
+void Pause(Driver& driver, Arguments& arguments, Json&) {
+  arguments.ExpectNoMore();
+  driver.Pause();
+}
+
+void Resume(Driver& driver, Arguments& arguments, Json&) {
+  arguments.ExpectNoMore();
+  driver.Resume();
+}
+
+void Ui(Driver& driver, Arguments& arguments, Json& answer) {
+  arguments.ExpectNoMore();
   Json& list = answer["ui"] = Json::array();
   for (const engine::UiEntry& item : driver.Ui()) {
     const glm::ivec2 corner = glm::round(item.rect.min);
@@ -99,7 +136,9 @@ void PlayOn(Driver& driver, Arguments& arguments, Json& answer) {
   const auto name = arguments.Take<std::string>("PLAYER");
   const auto player = PlayerNamed(name);
   if (!player) throw std::runtime_error("there is no player " + name);
-  const InningsResult innings = Bat(driver, *player, arguments.TakeOr<int>("SAVES", 0));
+  const int saves = arguments.TakeLastOr<int>("SAVES", 0);
+  if (saves < 0) throw std::runtime_error("SAVES cannot be negative");
+  const InningsResult innings = Bat(driver, *player, saves);
   answer["won"] = innings.won;
   answer["stars"] = innings.stars;
   answer["balls"] = innings.outcomes.size();
@@ -112,20 +151,20 @@ using Command = void (*)(Driver&, Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
     {"wait",
-     [](Driver& d, Arguments& a, Json&) { d.Wait(NotNegative(a.Take<double>("SECONDS"))); }},
+     [](Driver& d, Arguments& a, Json&) { d.Wait(Duration(a.TakeLast<double>("SECONDS"))); }},
     {"await", Await},
     {"down", Down},
     {"move", Move},
-    {"up", [](Driver& d, Arguments& a, Json&) { d.Up(a.Take<int>("ID")); }},
+    {"up", [](Driver& d, Arguments& a, Json&) { d.Up(a.TakeLast<int>("ID")); }},
     {"click", [](Driver& d, Arguments& a, Json&) { d.Click(a.TakeRest("NAME")); }},
-    {"key", [](Driver& d, Arguments& a, Json&) { d.Key(a.TakeRest("NAME")); }},
-    {"pause", [](Driver& d, Arguments&, Json&) { d.Pause(); }},
-    {"resume", [](Driver& d, Arguments&, Json&) { d.Resume(); }},
-    {"clock", [](Driver& d, Arguments& a, Json&) { d.MoveClock(a.Take<double>("SECONDS")); }},
+    {"key", Key},
+    {"pause", Pause},
+    {"resume", Resume},
+    {"clock", [](Driver& d, Arguments& a, Json&) { d.MoveClock(Span(a.TakeLast<double>("SECONDS"))); }},
     {"ui", Ui},
     {"where", Where},
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.TakeRest("FILE")); }},
-    {"level", [](Driver& d, Arguments& a, Json&) { d.Level(a.Take<int>("N")); }},
+    {"level", [](Driver& d, Arguments& a, Json&) { d.Level(a.TakeLast<int>("N")); }},
     {"publish", Publish},
     {"bat", PlayOn},
 };

@@ -185,6 +185,7 @@ void Driver::Level(int number) {
   if (number < 1 || number > GlobalVariables::TotalLevelsInGame) {
     throw std::runtime_error("there is no level " + std::to_string(number));
   }
+  if (World().IsPaused()) throw std::runtime_error("the game is paused");
   // Just after launch or Continue, the map is still a few frames away.
   RunUntil([] { return IsActiveScene(CorvaneStrings::MainMenuScene); }, "the career map",
            kLoadSeconds);

@@ -7,6 +7,7 @@
 
 #include "core/corvane_strings.h"
 #include "engine/scene/scene_object.h"
+#include "progress/json_fields.h"
 
 namespace playtest {
 
@@ -42,7 +43,7 @@ PayloadMap MapFrom(const Json& json) {
     if (value.is_array()) {
       map[key] = VectorFrom(value);
     } else if (value.is_number_integer() && !isForce) {
-      map[key] = value.get<int>();
+      map[key] = Corvane::AsInt(value);
     } else {
       map[key] = value.get<float>();
     }
@@ -62,7 +63,7 @@ Json ToJson(const Payload& payload) { return std::visit(JsonMaker{}, payload.Con
 
 Payload PayloadFrom(const Json& json) {
   if (json.is_null()) return {};
-  if (json.is_number_integer()) return json.get<int>();
+  if (json.is_number_integer()) return Corvane::AsInt(json);
   if (json.is_number()) return json.get<double>();
   if (json.is_array()) return VectorFrom(json);
   if (json.is_object()) return MapFrom(json);

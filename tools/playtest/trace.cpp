@@ -9,6 +9,9 @@ namespace playtest {
 
 Trace::Trace(const std::filesystem::path& file) {
   if (file.empty()) return;
+  // It may lie in a data folder that the game has not made yet.
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
   file_.open(file);
   if (!file_) throw std::runtime_error("cannot write the trace " + file.string());
 }
