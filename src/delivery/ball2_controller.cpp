@@ -21,6 +21,10 @@ constexpr float kRayLength = 200;
 /// The highest point of each height band.
 constexpr std::array kBandTops{0.58f, 1.12f, 1.93f};
 
+auto MeetBatterSphere(Vec3 from, Vec3 toward) {
+  return Physics::CastRay(from, toward - from, kRayLength, batterSphereLayerMask);
+}
+
 }  // namespace
 
 Ball2Controller::Ball2Controller()
@@ -49,17 +53,13 @@ void Ball2Controller::Callback_Ball2_Contact_With_Stump() {
   ToggleIsBall3TriggeredVar(true);
 }
 
-const SceneObject* Ball2Controller::FindContactZone(Vec3 from, Vec3 toward) {
-  const auto hit = Physics::CastRay(from, toward - from, kRayLength, batterSphereLayerMask);
-  if (!hit) return nullptr;
-
-  sphereHitPoint = hit->point;
-  cpLine = std::stoi(hit->object->tag.substr(kBatterSphereTag.size()));
-  const auto band = std::ranges::lower_bound(kBandTops, hit->point.y);
+void Ball2Controller::AnnounceContactZone(const SceneObject& sphere, Vec3 point) {
+  sphereHitPoint = point;
+  cpLine = std::stoi(sphere.tag.substr(kBatterSphereTag.size()));
+  const auto band = std::ranges::lower_bound(kBandTops, point.y);
   if (band != kBandTops.end()) cpLength = static_cast<int>(band - kBandTops.begin());
   contactZone = fmt::format("{}{}", cpLine, cpLength);
   OvroEventHandler::TriggerEvent(EventID::EVENT_ON_CONTACT_ZONE, contactZone);
-  return hit->object;
 }
 
 void Ball2Controller::FireRay() {
@@ -67,16 +67,19 @@ void Ball2Controller::FireRay() {
   const Vec3 contact = DeliveryData::deliveryToCpDictionary.at(deliveryKey);
   CorvaneUtils::Log(fmt::format("FireRay, BpPoint : {} CpPoint : {} DeliveryKey : {}",
                                 ToText(bounce), ToText(contact), deliveryKey));
-  const SceneObject* sphere = FindContactZone(bounce, contact);
-  if (!sphere) return;
-  CorvaneUtils::Log("FireRay, HitTag : " + sphere->name);
+  const auto hit = MeetBatterSphere(bounce, contact);
+  if (!hit) return;
+  CorvaneUtils::Log("FireRay, HitTag : " + hit->object->name);
+  AnnounceContactZone(*hit->object, hit->point);
   CorvaneUtils::Log(fmt::format(
       "FireRay, Collision Point : {} tag : {} CpLine : {} CpLength : {} COntactZone : {}",
-      ToText(sphereHitPoint), sphere->tag, cpLine, cpLength, contactZone));
+      ToText(sphereHitPoint), hit->object->tag, cpLine, cpLength, contactZone));
 }
 
 void Ball2Controller::FireRayFromRpToBp() {
-  FindContactZone(ball2PosAtReleaseFrame, BouncePoint());
+  if (const auto hit = MeetBatterSphere(ball2PosAtReleaseFrame, BouncePoint())) {
+    AnnounceContactZone(*hit->object, hit->point);
+  }
 }
 
 std::string Ball2Controller::GetContactZone() {

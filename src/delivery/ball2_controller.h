@@ -57,8 +57,7 @@ class Ball2Controller : public BowledBall {
   void Callback_Bowler_At_Release_Frame(const Payload& position) override;
   void Callback_Ball2_Contact_With_Stump() override;
 
-  /// The sphere that the ray met, or null.
-  const engine::SceneObject* FindContactZone(engine::Vec3 from, engine::Vec3 toward);
+  void AnnounceContactZone(const engine::SceneObject& sphere, engine::Vec3 point);
 
   int cpLine = -1;
   int cpLength = -1;

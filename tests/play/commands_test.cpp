@@ -51,11 +51,27 @@ TEST_F(Commands, KeysGoByTheirNamesInEitherCase) {
 
 TEST_F(Commands, AFaultyOneFailsAndDoesNothing) {
   Launch().Wait(1);
-  for (const char* line :
-       {"stroll", "wait", "wait soon", "wait -1", "wait 1e300", "wait 1 2", "clock 1e300",
-        "down 1 5", "up 1 2", "pause now", "key Nope", "click Nope", "where Nope", "level 0",
-        "level 51", "level 1 2", "publish EVENT_COUNT", "publish GAME_MAXIMISED {",
-        "publish EVENT_WICKET_LOST 99999999999", "bat casual", "bat nobody"}) {
+  for (const char* line : {"stroll",
+                           "wait",
+                           "wait soon",
+                           "wait -1",
+                           "wait 1e300",
+                           "wait 1 2",
+                           "clock 1e300",
+                           "down 1 5",
+                           "up 1 2",
+                           "pause now",
+                           "key Nope",
+                           "click Nope",
+                           "where Nope",
+                           "level 0",
+                           "level 51",
+                           "level 1 2",
+                           "publish EVENT_COUNT",
+                           "publish GAME_MAXIMISED {",
+                           "publish EVENT_WICKET_LOST 99999999999",
+                           "bat casual",
+                           "bat nobody"}) {
     const Json answer = Answer(line);
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_EQ(answer["t"], 1) << line;

@@ -67,6 +67,22 @@ TEST(LevelsTest, LookupsReadTheNearestRow) {
   EXPECT_EQ(reward.GetRewardTokens(0) + reward.GetRewardTokens(4), 0);
 }
 
+TEST(LevelsTest, ARecordTakesANewMatchAndKeepsItsBestResult) {
+  LevelDef level{.isUnlocked = true, .achievedObjectives = {true, false, true}};
+  level.SetStarsAchievedInLevel();
+  level.ResetObjectivesAchieved();
+  level.SetStarsAchievedInLevel();
+  level.UpdateLevelDefinition({.star3_matchObjective = ObjectiveType::MAX_DOTS,
+                               .star3_matchObjectiveValue = 4,
+                               .matchPreview = "Rain"});
+  EXPECT_TRUE(level.isUnlocked);
+  EXPECT_EQ(level.GetStarsAchievedInLevel(), 2);
+  EXPECT_EQ(level.starsAchieved_Temp, 0);
+  EXPECT_EQ(level.matchPreview, "Rain");
+  EXPECT_EQ(level.GetMatchObjective(0), ObjectiveType::MAX_DOTS);
+  EXPECT_EQ(level.GetMatchObjectiveValue(9), 4);
+}
+
 TEST(LevelsTest, StarsAreNeverLost) {
   P2::LevelStats stats;
   for (const auto& [won, held] : {std::pair{5, 0}, {2, 2}, {1, 2}, {-1, 2}, {3, 3}}) {

@@ -70,7 +70,8 @@ double Duration(double seconds) {
 
 void Await(Driver& driver, Arguments& arguments, Json& answer) {
   const auto name = arguments.Take<std::string>("NAME");
-  const double seconds = Duration(arguments.TakeLastOr<double>("SECONDS", Driver::kPatienceSeconds));
+  const double seconds =
+      Duration(arguments.TakeLastOr<double>("SECONDS", Driver::kPatienceSeconds));
   if (const auto event = EventNamed(name)) {
     answer["payload"] = ToJson(driver.Await(*event, seconds));
   } else {
@@ -160,7 +161,8 @@ const std::map<std::string, Command> kCommands{
     {"key", Key},
     {"pause", Pause},
     {"resume", Resume},
-    {"clock", [](Driver& d, Arguments& a, Json&) { d.MoveClock(Span(a.TakeLast<double>("SECONDS"))); }},
+    {"clock",
+     [](Driver& d, Arguments& a, Json&) { d.MoveClock(Span(a.TakeLast<double>("SECONDS"))); }},
     {"ui", Ui},
     {"where", Where},
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.TakeRest("FILE")); }},

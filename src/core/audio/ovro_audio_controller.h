@@ -31,8 +31,8 @@ class OvroAudioController final : public BusComponent {
   /// Both start unmuted and are not stored. A muted sound goes on silently.
   bool pMuteSFX() const { return sfx_.muted; }
   bool pMuteMusic() const { return music_.muted; }
-  void pMuteSFX(bool mute) { Mute(sfx_, mute); }
-  void pMuteMusic(bool mute) { Mute(music_, mute); }
+  void pMuteSFX(bool mute) { MuteSFX(mute); }
+  void pMuteMusic(bool mute) { MuteMusic(mute); }
 
  private:
   static constexpr const char* SFX_POOL = "SFX";
@@ -48,6 +48,8 @@ class OvroAudioController final : public BusComponent {
   };
 
   void OnCreate() override;
+  void MuteSFX(bool mute) { Mute(sfx_, mute); }
+  void MuteMusic(bool mute) { Mute(music_, mute); }
   void HandleSoundEnd(const Payload& inAudioItem);
 
   void Play(Channel& channel, const engine::AudioClip& clip, float volume, bool canLoop) const;
