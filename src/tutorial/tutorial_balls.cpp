@@ -1,0 +1,94 @@
+#include "tutorial/tutorial_balls.h"
+
+#include <utility>
+
+#include "core/game_payloads.h"
+#include "engine/tween/tweens.h"
+#include "tutorial/stage.h"
+
+namespace Corvane::P2::Onboarding {
+namespace {
+
+using namespace engine;
+
+constexpr Vec3 kOffSideBall{0.7F, 1.33F, 0.35F};
+constexpr float kPulseScale = 10;
+constexpr float kPulseSeconds = 0.3F;
+constexpr int kPulses = 3;
+
+constexpr float kWatchSeconds = 3;
+
+}  // namespace
+
+TutorialBall2Controller::TutorialBall2Controller() {
+  using Self = TutorialBall2Controller;
+  Listen(EventID::TUTORIAL_STAGE_START, &Self::TutorialStageStart_X);
+  Listen(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, &Self::TutorialBall2ContactWithBat);
+}
+
+void TutorialBall2Controller::TutorialStageStart_X(const Payload& stageMap) {
+  const int stage = Stage::Of(stageMap);
+  ball2->SetShown(Stage::TeachesAShot(stage));
+  if (stage == Stage::kHitRight) StartRoutine(StartStage5());
+  if (stage == Stage::kHitLeft) StartStage6();
+}
+
+Routine TutorialBall2Controller::StartStage5() {
+  co_await Seconds(kDeliveryDelay);
+  _animator->Fire(kDeliveryTrigger);
+  co_await Seconds(kDeliverySeconds);
+  _animator->speed = 0;
+  _animator->SetEnabled(false);
+}
+
+void TutorialBall2Controller::StartStage6() {
+  _animator->SetEnabled(false);
+  ball2->Children().at(0)->SetPosition(kOffSideBall);
+  PerformBallAnimation();
+}
+
+void TutorialBall2Controller::PerformBallAnimation() {
+  if (!ballTween) {
+    ballTween = TweenScale(*ball2->Children().at(0), Vec3{kPulseScale}, kPulseSeconds)
+                    .WithLoops(2 * kPulses, Tween::Loop::Yoyo)
+                    .Kept();
+  }
+  ballTween.Restart();
+}
+
+TutorialBall3Controller::TutorialBall3Controller() {
+  using Self = TutorialBall3Controller;
+  Listen(EventID::TUTORIAL_STAGE_START, &Self::TutorialStageStart_X);
+  Listen(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, &Self::TutorialBall2ContactWithBat);
+}
+
+void TutorialBall3Controller::TutorialStageStart_X() {
+  isEndingStage_ = false;
+  ball3->Hide();
+}
+
+void TutorialBall3Controller::TutorialBall2ContactWithBat(const Payload& contact) {
+  if (!contact.IsNone()) SimulateBall3(contact);
+  // A second timer would end the following stage as well.
+  if (!std::exchange(isEndingStage_, true)) StartRoutine(Reset());
+}
+
+void TutorialBall3Controller::SimulateBall3(const Payload& contact) {
+  const auto hit = BallContactPayload::From(contact);
+  ball3->SetPosition(hit.contactPoint);
+  ball3->Show();
+  Launch(*ball3Rb, hit.direction * hit.force * multiplier);
+}
+
+Routine TutorialBall3Controller::Reset() {
+  co_await Seconds(kWatchSeconds);
+  Stage::Complete();
+}
+
+void Launch(RigidBody& ball, Vec3 impulse) {
+  ball.isKinematic = false;
+  ball.Halt();
+  ball.Push(impulse);
+}
+
+}  // namespace Corvane::P2::Onboarding

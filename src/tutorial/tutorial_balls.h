@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tween/tween.h"
+#include "match/extra_gravity.h"
+#include "progress/global_variables.h"
+
+namespace Corvane {
+
+class TutorialExtraGravity final : public P2::ExtraGravity {};
+
+namespace P2::Onboarding {
+
+/// The ball that waits to be hit. In stage 5 it is bowled and stops in the air; in stage 6 it hangs
+/// on the other side and pulses. This sits outside the ball, which it hides.
+class TutorialBall2Controller final : public Singleton<TutorialBall2Controller> {
+ public:
+  static constexpr engine::AnimationId kDeliveryTrigger{"DelivPull"};
+  /// From the start of stage 5 to that trigger, and from the trigger until the ball is stopped.
+  static constexpr float kDeliveryDelay = GlobalVariables::duration5_1 + 0.5F;
+  static constexpr float kDeliverySeconds = GlobalVariables::duration5_2 + 0.3F;
+
+  engine::Ref<engine::Animator> _animator;
+  /// Its first child is the ball that is seen, whose pulse goes up to a scale of 10.
+  engine::Ref<engine::SceneObject> ball2;
+
+  TutorialBall2Controller();
+
+ private:
+  void OnFirstFrame() override { ball2->Hide(); }
+
+  void TutorialStageStart_X(const Payload& stageMap);
+  void TutorialBall2ContactWithBat() { ball2->Hide(); }
+
+  engine::Routine StartStage5();
+  void StartStage6();
+  void PerformBallAnimation();
+
+  engine::Tween ballTween;
+};
+
+/// Launches the hit ball, and ends the stage once the player has watched it fly. A contact without
+/// a payload is one whose bat launches the ball itself. This sits outside the ball, which it hides.
+class TutorialBall3Controller final : public Singleton<TutorialBall3Controller> {
+ public:
+  engine::Ref<engine::SceneObject> ball3;
+  engine::Ref<engine::RigidBody> ball3Rb;
+  /// The impulse for each unit of a contact's force.
+  float multiplier = 10;
+
+  TutorialBall3Controller();
+
+ private:
+  void TutorialStageStart_X();
+  void TutorialBall2ContactWithBat(const Payload& contact);
+
+  void SimulateBall3(const Payload& contact);
+  engine::Routine Reset();
+
+  bool isEndingStage_ = false;
+};
+
+/// Frees a ball's body and sends it off from rest.
+void Launch(engine::RigidBody& ball, engine::Vec3 impulse);
+
+}  // namespace P2::Onboarding
+}  // namespace Corvane

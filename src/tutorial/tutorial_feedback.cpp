@@ -1,0 +1,80 @@
+#include "tutorial/tutorial_feedback.h"
+
+#include "core/audio/ovro_audio_controller.h"
+#include "engine/device/haptics.h"
+#include "tutorial/stage.h"
+
+namespace Corvane {
+
+using namespace engine;
+
+TutorialSightScreenController::TutorialSightScreenController() {
+  Listen(EventID::TUTORIAL_STAGE_START, &TutorialSightScreenController::TutorialStageStart_X);
+}
+
+void TutorialSightScreenController::TutorialStageStart_X(const Payload& stageMap) {
+  const int stage = Stage::Of(stageMap);
+  if (stage == Stage::kGreeting) StartStage1();
+  if (stage == Stage::kMeetTheBatsman) StartStage2();
+}
+
+namespace P2::Onboarding {
+namespace {
+
+constexpr float kAmbienceVolume = 0.4F;
+constexpr float kReactionVolume = 0.3F;
+
+void Play(const AudioClip& clip, float volume = 1, bool loop = false) {
+  if (const auto audio = OvroAudioController::pInstance()) audio->PlaySFX(clip, volume, loop);
+}
+
+}  // namespace
+
+TutorialSoundManager::TutorialSoundManager() {
+  using Self = TutorialSoundManager;
+  Listen(EventID::TUTORIAL_STAGE_START, &Self::TutorialStageStart_X);
+  Listen(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, &Self::TutorialBall2ContactWithBat);
+}
+
+void TutorialSoundManager::TutorialStageStart_X(const Payload& stageMap) {
+  currentStage = Stage::Of(stageMap);
+  if (currentStage == Stage::kGreeting) StartStage1();
+  // The stages before the first walk are only watched, and earn no chime.
+  if (currentStage > Stage::kFirstWalk) PlayStageCompleteSfx();
+}
+
+void TutorialSoundManager::TutorialBall2ContactWithBat() const {
+  Play(shotSound);
+  Play(currentStage == Stage::kSendOff ? crowd6Reaction : crowd2_3Reaction, kReactionVolume);
+}
+
+void TutorialSoundManager::StartStage1() const { Play(stadiumAmbience, kAmbienceVolume, true); }
+
+void TutorialSoundManager::PlayStageCompleteSfx() const { Play(stageComplete); }
+
+void TutorialSoundManager::StopAllTutorialSounds() const {
+  if (const auto audio = OvroAudioController::pInstance()) audio->StopSFX(stadiumAmbience.name);
+}
+
+TutorialHapticsManager::TutorialHapticsManager() {
+  using Self = TutorialHapticsManager;
+  Listen(EventID::TUTORIAL_STAGE_START, &Self::TutorialStageStart_X);
+  Listen(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, &Self::TutorialBall2ContactWithBat);
+  Listen(EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, &Self::EventOnShotJoystickDown);
+}
+
+void TutorialHapticsManager::TutorialStageStart_X(const Payload& stageMap) {
+  currentStage = Stage::Of(stageMap);
+}
+
+void TutorialHapticsManager::TutorialBall2ContactWithBat() const {
+  if (Stage::TeachesAShot(currentStage)) Device<Haptics>().Play(HapticPattern::RigidImpact);
+  if (currentStage == Stage::kSendOff) Device<Haptics>().Play(HapticPattern::MediumImpact);
+}
+
+void TutorialHapticsManager::EventOnShotJoystickDown() const {
+  Device<Haptics>().Play(HapticPattern::Selection);
+}
+
+}  // namespace P2::Onboarding
+}  // namespace Corvane
