@@ -5,7 +5,7 @@
 #include "engine/time/game_time.h"
 #include "engine/tween/tweens.h"
 #include "progress/global_variables.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane {
 
@@ -48,21 +48,21 @@ void TutorialBatsmanMovementGuides::OnFrame() {
     hasCompleted = true;
     // He stops on the spot, although the thumb is still on the stick.
     OvroEventHandler::TriggerEvent(EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP);
-    Stage::Complete();
+    Stages::Complete();
   };
-  watch(Stage::kFirstWalk, bound3_1, hasCompletedBound1);
-  watch(Stage::kSecondWalk, bound3_2, hasCompletedBound2);
+  watch(Stages::kFirstWalk, bound3_1, hasCompletedBound1);
+  watch(Stages::kSecondWalk, bound3_2, hasCompletedBound2);
 }
 
 void TutorialBatsmanMovementGuides::TutorialStageStart_X(const Payload& stageMap) {
-  currentTutorialStage = Stage::Of(stageMap);
+  currentTutorialStage = Stages::Of(stageMap);
   DisableAllAids();
   switch (currentTutorialStage) {
-    case Stage::kFirstWalk:
+    case Stages::kFirstWalk:
       return PrepareForMovement1();
-    case Stage::kSecondWalk:
+    case Stages::kSecondWalk:
       return PrepareForMovement2();
-    case Stage::kHitRight:
+    case Stages::kHitRight:
       return TweenBatsmanToStartPosition();
   }
 }

@@ -4,7 +4,7 @@
 
 #include "core/game_payloads.h"
 #include "engine/tween/tweens.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane::P2::Onboarding {
 namespace {
@@ -27,10 +27,10 @@ TutorialBall2Controller::TutorialBall2Controller() {
 }
 
 void TutorialBall2Controller::TutorialStageStart_X(const Payload& stageMap) {
-  const int stage = Stage::Of(stageMap);
-  ball2->SetShown(Stage::TeachesAShot(stage));
-  if (stage == Stage::kHitRight) StartRoutine(StartStage5());
-  if (stage == Stage::kHitLeft) StartStage6();
+  const int stage = Stages::Of(stageMap);
+  ball2->SetShown(Stages::TeachesAShot(stage));
+  if (stage == Stages::kHitRight) StartRoutine(StartStage5());
+  if (stage == Stages::kHitLeft) StartStage6();
 }
 
 Routine TutorialBall2Controller::StartStage5() {
@@ -82,7 +82,7 @@ void TutorialBall3Controller::SimulateBall3(const Payload& contact) {
 
 Routine TutorialBall3Controller::Reset() {
   co_await Seconds(kWatchSeconds);
-  Stage::Complete();
+  Stages::Complete();
 }
 
 void Launch(RigidBody& ball, Vec3 impulse) {

@@ -2,7 +2,7 @@
 
 #include "core/corvane_utils.h"
 #include "match/batting/batsman_animation_data.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane::P1 {
 
@@ -15,8 +15,8 @@ TutorialBatsmanController::TutorialBatsmanController() {
 
 void TutorialBatsmanController::TutorialStageStart_X(const Payload& stageMap) {
   TriggerIdle();
-  currentTutorialStage = Stage::Of(stageMap);
-  canLookAtBall2 = Stage::TeachesAShot(currentTutorialStage);
+  currentTutorialStage = Stages::Of(stageMap);
+  canLookAtBall2 = Stages::TeachesAShot(currentTutorialStage);
   hasScheduledContact_ = false;
 }
 
@@ -30,9 +30,9 @@ void TutorialBatsmanController::Callback_On_Right_Button_Tap() {
 
 void TutorialBatsmanController::Tap(TapSide side, const std::string& zone5,
                                     const std::string& zone6) {
-  if (!Stage::TeachesAShot(currentTutorialStage)) return;
+  if (!Stages::TeachesAShot(currentTutorialStage)) return;
   tapSide = side;
-  contactZone = currentTutorialStage == Stage::kHitRight ? zone5 : zone6;
+  contactZone = currentTutorialStage == Stages::kHitRight ? zone5 : zone6;
   TriggerBatsmanAnimation();
   CheckForBall2ContactWithBat();
 }
@@ -43,7 +43,7 @@ void TutorialBatsmanController::TriggerBatsmanAnimation() {
 }
 
 void TutorialBatsmanController::CheckForBall2ContactWithBat() {
-  const bool toTheRight = currentTutorialStage == Stage::kHitRight;
+  const bool toTheRight = currentTutorialStage == Stages::kHitRight;
   if (hasScheduledContact_ || toTheRight != (tapSide == TapSide::RightTap)) return;
   hasScheduledContact_ = true;
   StartRoutine(CorvaneUtils::DelayedCallback(toTheRight ? contactDuration_5 : contactDuration_6,
@@ -52,7 +52,7 @@ void TutorialBatsmanController::CheckForBall2ContactWithBat() {
 
 void TutorialBatsmanController::TriggerBall2ContactWithBat() const {
   const engine::Vec3 point =
-      currentTutorialStage == Stage::kHitRight ? ball2ContactPos_5 : ball2ContactPos_6;
+      currentTutorialStage == Stages::kHitRight ? ball2ContactPos_5 : ball2ContactPos_6;
   OvroEventHandler::TriggerEvent(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, HitFrom(point).ToMap());
 }
 

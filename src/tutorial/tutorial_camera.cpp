@@ -3,7 +3,7 @@
 #include "engine/graphics/smoothed_motion.h"
 #include "engine/tween/tweens.h"
 #include "progress/global_variables.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane::P2::Onboarding {
 
@@ -33,16 +33,16 @@ void TutorialCamera::OnAfterFrame() {
 
 void TutorialCamera::TutorialStageStart_X(const Payload& stageMap) {
   canLookAtBall3 = false;
-  switch (Stage::Of(stageMap)) {
-    case Stage::kGreeting:
+  switch (Stages::Of(stageMap)) {
+    case Stages::kGreeting:
       return StartStage1();
-    case Stage::kMeetTheBatsman:
+    case Stages::kMeetTheBatsman:
       return StartStage2();
-    case Stage::kHitRight:
+    case Stages::kHitRight:
       return StartStage5_1();
-    case Stage::kHitLeft:
+    case Stages::kHitLeft:
       return StartStage6();
-    case Stage::kSendOff:
+    case Stages::kSendOff:
       return StartStage7();
   }
 }
@@ -55,10 +55,12 @@ void TutorialCamera::TutorialBall2ContactWithBat() {
 
 void TutorialCamera::StartStage1() {
   MoveTo({endPosition1, endEulerRotation1, endFov1}, duration1, Ease::Linear)
-      .WhenCompleted(Stage::Complete);
+      .WhenCompleted(Stages::Complete);
 }
 
-void TutorialCamera::StartStage2() { MoveTo({endPosition2, endEulerRotation2, endFov2}, duration2); }
+void TutorialCamera::StartStage2() {
+  MoveTo({endPosition2, endEulerRotation2, endFov2}, duration2);
+}
 
 void TutorialCamera::StartStage5_1() {
   MoveTo({endPosition5_1, endEulerRotation5_1, endFov5_1}, GlobalVariables::duration5_1)
@@ -86,7 +88,8 @@ Tween TutorialCamera::MoveTo(const Pose& pose, float seconds, Ease travel, Ease 
   return Tween::Sequence(*this)
       .At(0, TweenLocalPosition(camera, pose.position, seconds).WithEase(travel))
       .At(0, TweenLocalEuler(camera, pose.euler, seconds).WithEase(aim))
-      .At(0, TweenField(*mainCamera, &Camera::fieldOfView, pose.fieldOfView, seconds).WithEase(aim));
+      .At(0,
+          TweenField(*mainCamera, &Camera::fieldOfView, pose.fieldOfView, seconds).WithEase(aim));
 }
 
 }  // namespace Corvane::P2::Onboarding

@@ -7,7 +7,7 @@
 #include "progress/global_variables.h"
 #include "progress/player_pref_wrapper.h"
 #include "services/all_analytics_manager.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane::P1::Onboarding {
 namespace {
@@ -37,7 +37,7 @@ void TutorialController::OnFirstFrame() {
 void TutorialController::StartTutorialStage_X() {
   CorvaneUtils::Log("Tutorial Stage Start: " + std::to_string(currentStage));
   EventBattingStageStart(currentStage);
-  Stage::Announce(currentStage);
+  Stages::Announce(currentStage);
 }
 
 void TutorialController::OnTutorialStageCompleted() {

@@ -2,7 +2,7 @@
 
 #include "core/audio/ovro_audio_controller.h"
 #include "engine/device/haptics.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane {
 
@@ -13,9 +13,9 @@ TutorialSightScreenController::TutorialSightScreenController() {
 }
 
 void TutorialSightScreenController::TutorialStageStart_X(const Payload& stageMap) {
-  const int stage = Stage::Of(stageMap);
-  if (stage == Stage::kGreeting) StartStage1();
-  if (stage == Stage::kMeetTheBatsman) StartStage2();
+  const int stage = Stages::Of(stageMap);
+  if (stage == Stages::kGreeting) StartStage1();
+  if (stage == Stages::kMeetTheBatsman) StartStage2();
 }
 
 namespace P2::Onboarding {
@@ -37,15 +37,15 @@ TutorialSoundManager::TutorialSoundManager() {
 }
 
 void TutorialSoundManager::TutorialStageStart_X(const Payload& stageMap) {
-  currentStage = Stage::Of(stageMap);
-  if (currentStage == Stage::kGreeting) StartStage1();
+  currentStage = Stages::Of(stageMap);
+  if (currentStage == Stages::kGreeting) StartStage1();
   // The stages before the first walk are only watched, and earn no chime.
-  if (currentStage > Stage::kFirstWalk) PlayStageCompleteSfx();
+  if (currentStage > Stages::kFirstWalk) PlayStageCompleteSfx();
 }
 
 void TutorialSoundManager::TutorialBall2ContactWithBat() const {
   Play(shotSound);
-  Play(currentStage == Stage::kSendOff ? crowd6Reaction : crowd2_3Reaction, kReactionVolume);
+  Play(currentStage == Stages::kSendOff ? crowd6Reaction : crowd2_3Reaction, kReactionVolume);
 }
 
 void TutorialSoundManager::StartStage1() const { Play(stadiumAmbience, kAmbienceVolume, true); }
@@ -64,12 +64,12 @@ TutorialHapticsManager::TutorialHapticsManager() {
 }
 
 void TutorialHapticsManager::TutorialStageStart_X(const Payload& stageMap) {
-  currentStage = Stage::Of(stageMap);
+  currentStage = Stages::Of(stageMap);
 }
 
 void TutorialHapticsManager::TutorialBall2ContactWithBat() const {
-  if (Stage::TeachesAShot(currentStage)) Device<Haptics>().Play(HapticPattern::RigidImpact);
-  if (currentStage == Stage::kSendOff) Device<Haptics>().Play(HapticPattern::MediumImpact);
+  if (Stages::TeachesAShot(currentStage)) Device<Haptics>().Play(HapticPattern::RigidImpact);
+  if (currentStage == Stages::kSendOff) Device<Haptics>().Play(HapticPattern::MediumImpact);
 }
 
 void TutorialHapticsManager::EventOnShotJoystickDown() const {

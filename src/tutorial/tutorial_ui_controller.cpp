@@ -3,7 +3,7 @@
 #include "core/navigation/screen_manager.h"
 #include "engine/ui/ui_tweens.h"
 #include "progress/global_variables.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane::P2::Onboarding {
 namespace {
@@ -35,19 +35,19 @@ void TutorialUiController::OnCreate() {
 }
 
 void TutorialUiController::TutorialStageStart_X(const Payload& stageMap) {
-  currentTutorialStage = Stage::Of(stageMap);
+  currentTutorialStage = Stages::Of(stageMap);
   switch (currentTutorialStage) {
-    case Stage::kMeetTheBatsman:
+    case Stages::kMeetTheBatsman:
       return StartRoutine(StartStage2());
-    case Stage::kFirstWalk:
+    case Stages::kFirstWalk:
       return StartStage3();
-    case Stage::kSecondWalk:
+    case Stages::kSecondWalk:
       return StartStage4();
-    case Stage::kHitRight:
+    case Stages::kHitRight:
       return StartRoutine(StartStage5());
-    case Stage::kHitLeft:
+    case Stages::kHitLeft:
       return StartRoutine(StartStage6());
-    case Stage::kSendOff:
+    case Stages::kSendOff:
       return StartStage7();
     default:
       return DisableAllUi();
@@ -58,7 +58,7 @@ Routine TutorialUiController::StartStage2() {
   co_await Seconds(kCloseInSeconds);
   guide2->Show();
   co_await Seconds(kIntroductionSeconds);
-  Stage::Complete();
+  Stages::Complete();
 }
 
 void TutorialUiController::StartStage3() {
@@ -121,8 +121,8 @@ void TutorialUiController::StartBobbing() {
 }
 
 void TutorialUiController::ShowWalkInstruction(bool show) {
-  const bool isFirst = currentTutorialStage == Stage::kFirstWalk;
-  if (!isFirst && currentTutorialStage != Stage::kSecondWalk) return;
+  const bool isFirst = currentTutorialStage == Stages::kFirstWalk;
+  if (!isFirst && currentTutorialStage != Stages::kSecondWalk) return;
   instructionBox->Object().SetShown(show);
   (isFirst ? guide3 : guide4)->SetShown(show);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/ui/ui_tweens.h"
 #include "progress/global_variables.h"
-#include "tutorial/stage.h"
+#include "tutorial/stages.h"
 
 namespace Corvane::P2::Onboarding {
 namespace {
@@ -32,12 +32,12 @@ void TutorialVideoController::OnEnable() {
 }
 
 void TutorialVideoController::TutorialStageStart_X(const Payload& stageMap) {
-  switch (Stage::Of(stageMap)) {
-    case Stage::kHitRight:
+  switch (Stages::Of(stageMap)) {
+    case Stages::kHitRight:
       return StartRoutine(StartStage5());
-    case Stage::kHitLeft:
+    case Stages::kHitLeft:
       return ShowVideoUi(clip_6);
-    case Stage::kSendOff:
+    case Stages::kSendOff:
       return ShowVideoUi(clip_7);
     default:
       return ToggleVideoUi(false);

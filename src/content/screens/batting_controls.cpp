@@ -79,6 +79,10 @@ FixedJoystick& AddMovementJoystick(SceneObject& panel, const JoystickRelay& rela
   return joystick;
 }
 
+ShotMarkers AddShotMarkers(SceneObject& panel) {
+  return {AddShotMarker(panel, kPull), AddShotMarker(panel, kCut), AddShotMarker(panel, kDrive)};
+}
+
 ShotControls AddShotControls(SceneObject& panel, const JoystickRelay& relay) {
   SceneObject& root = AddStretchedRect(panel, "RightJoystickObjects").Object();
   SceneObject& area =
@@ -95,12 +99,8 @@ ShotControls AddShotControls(SceneObject& panel, const JoystickRelay& relay) {
   // The oval is the knob's reach.
   pad.Add<UiImage>("hud/shot_pad").fit = SpriteLook::Fit::Stretch;
 
-  return {root,
-          joystick,
-          swipeReference,
-          AddShotMarker(root, kPull),
-          AddShotMarker(root, kCut),
-          AddShotMarker(root, kDrive)};
+  const ShotMarkers markers = AddShotMarkers(root);
+  return {root, joystick, swipeReference, markers.pull, markers.cut, markers.drive};
 }
 
 TapButtons AddTapButtons(SceneObject& panel, const P1::JoystickDecider& decider) {

@@ -18,7 +18,17 @@ inline constexpr engine::Vec2 kRightTapPosition{-190, 210};
 engine::FixedJoystick& AddMovementJoystick(engine::SceneObject& panel,
                                            const Corvane::JoystickRelay& relay);
 
-/// The shot joystick and the three markers that show where each shot's swipe starts.
+/// The three markers that show where each shot's swipe starts. They are only pictures.
+struct ShotMarkers {
+  engine::CanvasGroup& pull;
+  engine::CanvasGroup& cut;
+  engine::CanvasGroup& drive;
+};
+
+/// "PullShot", "CutShot" and "DriveShot", at the bottom right.
+ShotMarkers AddShotMarkers(engine::SceneObject& panel);
+
+/// The shot joystick and its markers.
 struct ShotControls {
   engine::SceneObject& root;
   Corvane::P2::ShotJoystick& joystick;

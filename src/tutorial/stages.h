@@ -5,7 +5,7 @@
 
 /// The tutorial's actors never call one another. Each hears every stage announced, and the one that
 /// sees the stage's task done reports it.
-namespace Corvane::Stage {
+namespace Corvane::Stages {
 
 inline constexpr int kGreeting = 1;
 inline constexpr int kMeetTheBatsman = 2;
@@ -28,4 +28,4 @@ inline void Complete() { OvroEventHandler::TriggerEvent(EventID::TUTORIAL_STAGE_
 
 constexpr bool TeachesAShot(int stage) { return stage == kHitRight || stage == kHitLeft; }
 
-}  // namespace Corvane::Stage
+}  // namespace Corvane::Stages

@@ -1,0 +1,39 @@
+#include "content/tutorial/hand.h"
+
+#include "content/theme/widgets.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHandSide = 190;
+/// From the fingertip to the middle of the drawing, as a share of its side.
+constexpr Vec2 kTipToMiddle{0.06F, -0.39F};
+constexpr Vec2 kShadowDrop{8, -10};
+constexpr float kRippleSide = 210;
+constexpr float kTiltDegrees = 36;
+
+}  // namespace
+
+PointingHand AddPointingHand(SceneObject& parent, std::string name, Vec2 anchor) {
+  UiRect& tip = AddRect(parent, std::move(name), {}, {}, anchor);
+  tip.Object().Add<CanvasGroup>();
+
+  const Colour wash = kWhite.WithAlpha(0.3F);
+  SceneObject& ripple = AddBox(tip.Object(), "Ripple", {{}, Vec2{kRippleSide}},
+                               {wash, wash, kRippleSide / 2, 12, Palette::kGold})
+                            .Object();
+  ripple.Add<CanvasGroup>();
+
+  SceneObject& wrist = AddGroup(tip.Object(), "Wrist", {});
+  wrist.SetLocalEuler({0, 0, kTiltDegrees});
+  const Vec2 middle = kTipToMiddle * kHandSide;
+  AddSprite(wrist, "Shadow", {middle + kShadowDrop, Vec2{kHandSide}}, "icons/hand",
+            kBlack.WithAlpha(0.3F));
+  AddSprite(wrist, "Hand", {middle, Vec2{kHandSide}}, "icons/hand");
+  return {tip, ripple};
+}
+
+}  // namespace content

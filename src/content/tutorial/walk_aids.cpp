@@ -1,0 +1,93 @@
+#include "content/tutorial/walk_aids.h"
+
+#include <cmath>
+
+#include "content/shapes/mesh_edits.h"
+#include "content/shapes/model.h"
+#include "content/shapes/shapes.h"
+#include "content/theme/palette.h"
+#include "screens/flourishes.h"
+#include "tutorial/movement_guides.h"
+
+namespace content {
+
+using namespace engine;
+using namespace Corvane;
+
+namespace {
+
+/// Where his feet are, which is to the leg side of his root, when he is well inside each box.
+constexpr Vec3 kTargets[] = {{-1.02F, 0, 1.22F}, {0.58F, 0, 0.26F}};
+constexpr float kTargetRadius = 0.42F;
+constexpr float kTargetHeight = 0.025F;
+constexpr float kBeamHeight = 0.75F;
+
+constexpr Vec2 kArrowSize{0.5F, 1.3F};
+constexpr float kChevrons = 3;
+
+Material Glowing() {
+  return {.lit = false,
+          .transparent = true,
+          .doubleSided = true,
+          .castsShadow = false,
+          .receivesShadow = false};
+}
+
+/// A ring on the pitch, from which light rises.
+Mesh TargetMesh() {
+  constexpr int kSides = 40;
+  const auto band = [](float from, float to, Colour colour) {
+    return Painted(Ring(from * kTargetRadius, to * kTargetRadius, kSides), colour);
+  };
+  const Mesh beam = Painted(
+      Lathe({{kTargetRadius, kBeamHeight}, {kTargetRadius, kBeamHeight / 3}, {kTargetRadius, 0}},
+            kSides),
+      [](const Vertex& vertex) {
+        const float depth = 1 - vertex.position.y / kBeamHeight;
+        return Palette::kSky.WithAlpha(0.5F * depth * depth);
+      });
+  return Moved(Merged({band(0, 0.24F, kWhite), band(0.24F, 0.78F, Palette::kBlue.WithAlpha(0.55F)),
+                       band(0.78F, 1, Palette::kBlue), band(1, 1.12F, kWhite), beam}),
+               kUp * kTargetHeight);
+}
+
+/// A strip in the x-y plane whose chevrons point, and run, toward -y. It fades out at both ends.
+Mesh ArrowMesh() {
+  const Mesh strip = Sheet(1, 8, [](float u, float v) {
+    return Vec3{Vec2{0.5F - u, v - 0.5F} * kArrowSize, 0};
+  });
+  return Painted(Mapped(strip, {{0, 0}, {1, kChevrons}}), [](const Vertex& vertex) {
+    return kWhite.WithAlpha(Clamp01(4 - 8 * std::abs(vertex.position.y) / kArrowSize.y));
+  });
+}
+
+SceneObject& AddTarget(SceneObject& parent, int index) {
+  static const auto mesh = Shared(TargetMesh());
+  SceneObject& target =
+      AddModel(parent, "WalkTarget" + std::to_string(index + 1), mesh, Glowing(), kTargets[index]);
+  target.Add<Pulse>().seconds = 0.5F;
+  return target;
+}
+
+SceneObject& AddArrow(SceneObject& parent) {
+  static const auto mesh = Shared(ArrowMesh());
+  static const auto chevron =
+      std::make_shared<const Texture>(Texture{.image = {256, 256}, .sprite = "tutorial/chevron"});
+  Material material = Glowing();
+  material.texture = chevron;
+  SceneObject& arrow = AddModel(parent, "WalkArrow", mesh, material);
+  arrow.Add<TutorialOffsetArrow>();
+  return arrow;
+}
+
+}  // namespace
+
+void AddWalkAids(SceneObject& parent, SceneObject& batsman) {
+  SceneObject& aids = parent.AddChild("MovementGuides");
+  auto& guides = aids.Add<P2::Onboarding::TutorialBatsmanMovementGuides>();
+  guides.batsmanParent = batsman;
+  guides.movementAids = {AddTarget(aids, 0), AddTarget(aids, 1)};
+  guides.arrow = AddArrow(aids);
+}
+
+}  // namespace content
