@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "delivery/difficulty_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphics.h"
 #include "match/batting/shot_joystick.h"
+#include "match/fielding/fielder_manager.h"
 #include "play/staged_match_test.h"
+#include "screens/hud/mini_field_setup_ui.h"
 
 namespace {
 
@@ -68,6 +71,43 @@ TEST_F(HudTest, TheScoreStaysOutOfSightUntilItIsTheLevelsOwn) {
               testing::StartsWith(fmt::format("{}/{} ({}.", ScoreTracker::interimTeamRuns,
                                               ScoreTracker::interimTeamWickets,
                                               ScoreTracker::GetOversCompleted())));
+}
+
+TEST_F(HudTest, TheChaseCardShowsTheFieldAsItStandsAndNamesTheBowler) {
+  Launch().Level(6);
+  AwaitFirstDelivery();
+  game->Wait(1);
+  const auto& dots = game->World().Find<Corvane::P2::MiniFieldSetupUi>()->fielders;
+  const auto& fielders = Corvane::P2::FielderManager::Instance->fieldersController;
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    // The map has the batsman at its top and the off side on its left.
+    const Vec3 place = fielders[i]->Object().Position();
+    const Vec2 onMap = Vec2{-place.x, -place.z} * Vec2{4.3F, 3} + Vec2{0, 32};
+    EXPECT_LT(glm::distance(dots[i]->anchoredPosition, onMap), 15) << i;
+  }
+
+  int ballsLeft = std::stoi(TextOf("BallsLeftText"));
+  for (int kind = 0; const char* name : {"Fast Bowler", "Off Spinner", "Leg Spinner"}) {
+    Corvane::DifficultyManager::bowlerType = kind++;
+    Ball(0);
+    EXPECT_EQ(TextOf("BowlerType"), name);
+    EXPECT_EQ(TextOf("BallsLeftText"), std::to_string(--ballsLeft));
+  }
+}
+
+TEST_F(HudTest, TheOverChangeRepeatsTheLevelsBestAndItsPrizes) {
+  StartMatch();
+  auto& data = *Corvane::PlayerDataManager2::Instance();
+  data.playerData->levelStats[0].UpdateObjectiveStatus(2);
+  TakeEvents();
+  for (int ball = 0; ball < 6; ++ball) Ball(0);
+  EXPECT_FALSE(Shows("CurrentScore"));
+  EXPECT_EQ(TextOf("Objective3Text"), "Win in 30 balls");
+  EXPECT_EQ(game->Where("Objective2Tick").Get<UiImage>()->sprite, "icons/objective_done");
+  EXPECT_EQ(game->Where("Objective3Tick").Get<UiImage>()->sprite, "icons/objective_open");
+  EXPECT_EQ(TextOf("Reward2Text"), std::to_string(data.GetLevelRewardData(0).tokens_2_Star));
+  game->Click("OnClickContinue");
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("over_change_popup", "over_change_popup"));
 }
 
 TEST_F(HudTest, AllOfEachMarkerPicksItsShotAndLeavesRoomForTheSwipe) {

@@ -40,8 +40,12 @@ TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
   const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
   EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
   EXPECT_EQ(Coins(), 5000);
+  TakeEvents();
   DoubleClick(kContinue);
   game->Wait(1);
+  EXPECT_THAT(TakeEvents(),
+              testing::ElementsAre("match_result_popup", "source_free_coins", "level_2_unlocked",
+                                   "dashboard_open", "match_play_trigger"));
   EXPECT_EQ(Coins(), 5000 + reward);
   ExpectOneMenuAndNoMatch();
 }

@@ -87,9 +87,13 @@ TEST_F(SaveWicketTest, OnlyAVideoWatchedToItsEndSavesTheWicket) {
   EXPECT_TRUE(Shows("UmpireChecking"));
   EXPECT_EQ(deliveries, 0);
 
+  TakeEvents();
   game->Click(kWatch);
   game->Await(EventID::EVENT_AD_SAVE_WICKET_REWARDED);
   game->Wait(2);
+  EXPECT_THAT(TakeEvents(),
+              testing::ElementsAre("value_save_wicket_impression", "umpire_decision_popup",
+                                   "value_save_wicket_conversion"));
   EXPECT_EQ(deliveries, 1);
   EXPECT_EQ(WicketsLost(), 0);
   EXPECT_EQ(Coins(), 5000);
