@@ -95,7 +95,7 @@ def measure_real_window(programs, display):
             for x, y in clicks:
                 display.xdotool("mousemove", x, y, "click", 1, "sleep", 1)
             time.sleep(12)
-            if "3_P1_Pavonix" not in (Path(folder) / "pavonix.log").read_text():
+            if "OnSceneUnloaded, Scene name: 2_MainMenu" not in (Path(folder) / "pavonix.log").read_text():
                 raise RuntimeError("the clicks did not start a match")
             figures["peak_mb"] = peak_megabytes(game)
 
