@@ -117,6 +117,20 @@ TEST_F(CareerMapTest, AfterAMatchItOpensTheNextLevelIfThereIsOneBeyondTheFirst) 
   }
 }
 
+TEST_F(CareerMapTest, ATapInTheMapsFirstFrameOpensNoSecondPopupOverTheDetails) {
+  OpenMapWithStars({1, 1, 1});
+  const Vec2 icon = game->FindUi("Level2")->rect.Centre();
+  GlobalVariables::HasUserFinishedAnyLevel = true;
+  P2::ScreenManager::Instance->ChangeScreen(P2::Screen::Home, P2::ScreenType::Replace);
+  game->Step();
+  game->Down(0, icon);
+  game->Up(0);
+  game->Wait(1);
+  EXPECT_THAT(TextOf("MatchName"), testing::StartsWith("Level 4 - "));
+  Tap("CloseMatchDetails");
+  EXPECT_FALSE(Shows("OnClickPlay"));
+}
+
 TEST_F(CareerMapTest, ARetryOpensThatLevelOnItsOwnPageOnce) {
   OpenMapWithStars(std::vector(7, 1));
   P2::CareerMapUi::levelToReopen = 1;

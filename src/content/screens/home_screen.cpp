@@ -66,12 +66,14 @@ void AddTopBar(SceneObject& screen, const GameOptions& options) {
   }
 }
 
-CanvasGroup& AddCover(SceneObject& screen) {
+void AddCover(SceneObject& screen, Corvane::P2::CareerMapUi& map) {
   SceneObject& cover = AddStretchedRect(screen, "ScreenCover").Object();
   Raise(cover, kCoverOrder);
   cover.Add<UiBox>(BoxLook{Palette::kNavyLight, Palette::kNavy});
   AddLogo(cover, {}, Anchor::kCentre).SetLocalScale(Vec3{2});
-  return cover.Add<CanvasGroup>();
+  map.screenCoverCg = cover.Add<CanvasGroup>();
+  map.coverBlocker = cover.Add<PointerArea>();
+  map.coverBlocker->SetEnabled(false);
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ ObjectTemplate HomeScreen(const GameOptions& options) {
   return {"HomeUi", [options](SceneObject& screen) {
             auto& map = AddCareerMap(screen);
             AddTopBar(screen, options);
-            map.screenCoverCg = AddCover(screen);
+            AddCover(screen, map);
           }};
 }
 

@@ -51,7 +51,10 @@ void CareerMapUi::OnFirstFrame() {
   UpdateLevelIcons();
   FadeAwayScreenCover();
   ScrollToCurrentLevelPage(level);
-  if (retried || ShouldMatchDetailPopupAutoOpen()) AutoOpenMatchDetails(level);
+  if (retried || ShouldMatchDetailPopupAutoOpen()) {
+    AutoOpenMatchDetails(level);
+    StartRoutine(BlockUntilThePopupExists());
+  }
   AllAnalyticsManager::instance->RecordDashboardOpen();
 }
 
@@ -93,6 +96,13 @@ void CareerMapUi::ScrollToCurrentLevelPage(int levelIndex) {
   scrollSnap->ScrollToPage(levelIndex / GlobalVariables::LevelsPerMapPage,
                            PagedScrollView::Motion::Jump);
   scrollSnap->content->Object().Show();
+}
+
+// The second half of a double tap on the result screen comes just now, and would open another.
+Routine CareerMapUi::BlockUntilThePopupExists() {
+  coverBlocker->SetEnabled(true);
+  co_await EndOfFrame();
+  coverBlocker->SetEnabled(false);
 }
 
 void CareerMapUi::AutoOpenMatchDetails(int levelIndex) {

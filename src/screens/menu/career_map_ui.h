@@ -23,6 +23,8 @@ class CareerMapUi final : public Singleton<CareerMapUi> {
   /// By level index.
   std::array<engine::Ref<LevelIconUi>, GlobalVariables::TotalLevelsInGame> _levelIconUi;
   engine::Ref<engine::CanvasGroup> screenCoverCg;
+  /// On the cover, and disabled: it takes every pointer while it is enabled.
+  engine::Ref<engine::PointerArea> coverBlocker;
 
   /// Opens the details of an unlocked level; for a locked one, says so at `position`.
   static void OnClickButton(int levelIndex, engine::Vec2 position);
@@ -38,6 +40,7 @@ class CareerMapUi final : public Singleton<CareerMapUi> {
   static bool ShouldMatchDetailPopupAutoOpen();
   void UpdateLevelIcons();
   void ScrollToCurrentLevelPage(int levelIndex);
+  engine::Routine BlockUntilThePopupExists();
 };
 
 }  // namespace Corvane::P2
