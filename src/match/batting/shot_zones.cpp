@@ -43,8 +43,12 @@ void SwingWindows::OnPhysicsStep() {
   const float thumb = shot == ShotType::None ? 0
                                              : glm::dot(bat->GetJoystickDirection(),
                                                         kSwingDirections[static_cast<int>(shot)]);
-  swing_ =
-      std::min(thumb, std::max(swing_, 0.0f) + engine::kPhysicsStepSeconds / followThroughSeconds);
+  const auto carriedOn = [this](float seconds) {
+    return std::min(std::max(swing_, 0.0f) + engine::kPhysicsStepSeconds / seconds, 1.0f);
+  };
+  swing_ = thumb <= 0 ? thumb
+                      : std::clamp(thumb, carriedOn(slowestFollowThrough),
+                                   carriedOn(quickestFollowThrough));
   for (const Window& window : windows) {
     window.zones->SetShown(window.shot == shot && window.from <= swing_ && swing_ < window.until);
   }

@@ -50,9 +50,11 @@ class SwingWindows : public engine::Component {
 
   engine::Ref<BatController> bat;
   std::vector<Window> windows;
-  /// A bat has weight: the second half of a swing takes at least this long, however fast the thumb.
-  /// Without it a flick of the mouse would be through the middle within a frame or two.
-  float followThroughSeconds = 0.13f;
+  /// A bat has weight: the second half of a swing takes between these many seconds, whatever the
+  /// thumb does. Otherwise a flick of the mouse would be through the middle within a frame or two,
+  /// and a thumb that stopped there would need no timing at all.
+  float quickestFollowThrough = 0.13f;
+  float slowestFollowThrough = 0.25f;
 
  private:
   void OnPhysicsStep() override;
