@@ -46,9 +46,9 @@ TEST_F(DeliveryOutcomes, EachKindOfShotScoresWhatItShould) {
       {"a push up the pitch", 0.6F, 0, 0, 1},
       {"a nudge square", 0.9F, -70, 0, 2},
       {"a drive to a sweeper", 2, 47, 0, 3},
-      {"a straight drive", 2.4F, 0, 0, 4},
+      {"a straight drive", 2.5F, 0, 12, 4},
       {"a slog", 2.6F, -35, 35, 6},
-      {"a skier", 2, 20, 65, kWicket},
+      {"a skier", 1.9F, 45, 50, kWicket},
       {"an edge to the keeper", 1.2F, 165, 8, kWicket},
       {"a ball played on", 0.6F, -173, -10, kWicket},
   };

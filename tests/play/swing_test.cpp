@@ -122,11 +122,18 @@ TEST_F(Swing, TimingDecidesBetweenTheMiddleTheEdgesAndAMiss) {
   }
 }
 
-TEST_F(Swing, AFlickOfTheMouseHasATenthOfASecondInWhichToFindTheMiddle) {
-  for (const float delay : {-0.08f, -0.03f, 0.02f}) {
+TEST_F(Swing, AFlickOfTheMouseHasSeveralFramesInWhichToFindTheMiddle) {
+  for (const float delay : {-0.05f, -0.02f, 0.01f}) {
     Hit(kStraightBall, {"DriveShot", {0, 500}, 0.1f, delay});
     EXPECT_EQ(Zone(), FC_Drives) << delay;
   }
+}
+
+TEST_F(Swing, ABatHeldInTheMiddleOfItsSwingOnlyBlocks) {
+  // The thumb stops where a timed drive meets the ball, but a third of a second too soon.
+  Hit(kStraightBall, {"DriveShot", {0, 250}, 0.1f, -0.4f});
+  EXPECT_EQ(Zone(), FC_IE);
+  EXPECT_LE(outcome, 1);
 }
 
 TEST_F(Swing, AFasterSwipeAndAFasterBallBothHitHarder) {

@@ -42,26 +42,37 @@ constexpr Span kFromTheKnees{-0.6f, 0.7f};
 constexpr Span kOnTheWayDown{-0.25f, 0.8f};
 constexpr Span kAtTheFinish{-0.42f, 0.7f};
 
-// Timing picks the phase and footwork the strip. A late bat finds the edge, and one that has
+// A shot that is a little late or a little early meets the face, but nowhere its middle.
+const std::vector<Strip> kMistimedDrive{{kPlain, {-0.6f, 0.85f}}, {FC_Dirves_OE, {0.85f, 1.0f}}};
+const std::vector<Strip> kMistimedPull{{kPlain, {-0.65f, 0.8f}}};
+const std::vector<Strip> kMistimedCut{{FC_IE, {-0.65f, -0.25f}}, {FC_CUTS_FOLLOW, {-0.25f, 0.8f}}};
+
+// Timing picks the phase and footwork the strip. A very late bat finds the edge, and one that has
 // already finished its swing only squeezes the ball away; the middle needs both to be right.
 // clang-format off
 const Phase kPhases[] = {
-    {"LateDrive", Drives, {-0.7f, -0.35f}, kOnTheWayDown,
+    {"EdgedDrive", Drives, {-0.7f, -0.35f}, kOnTheWayDown,
      {{FC_IE, {-0.55f, -0.1f}}, {FC_Dirves_OE, {-0.1f, 0.85f}}}},
-    {"TimedDrive", Drives, {-0.35f, 0.95f}, kFromTheGround,
+    {"LateDrive", Drives, {-0.35f, 0.15f}, kFromTheGround, kMistimedDrive},
+    {"TimedDrive", Drives, {0.15f, 0.75f}, kFromTheGround,
      {{kPlain, {-0.6f, -0.33f}}, {FC_Drives, {-0.33f, 0.33f}}, {kPlain, {0.33f, 0.85f}},
       {FC_Dirves_OE, {0.85f, 1.0f}}}},
-    {"EarlyDrive", Drives, {0.95f, kEndOfSwing}, kAtTheFinish, {{FC_IE, {-0.5f, 0.8f}}}},
+    {"EarlyDrive", Drives, {0.75f, 0.9f}, kFromTheGround, kMistimedDrive},
+    {"SpentDrive", Drives, {0.9f, kEndOfSwing}, kAtTheFinish, {{FC_IE, {-0.5f, 0.8f}}}},
 
-    {"LatePull", Pulls, {-0.75f, -0.55f}, kFromTheKnees, {{FC_Pulls_OE, {-1.0f, 0.3f}}}},
-    {"TimedPull", Pulls, {-0.55f, 0.95f}, kFromTheKnees,
+    {"EdgedPull", Pulls, {-0.75f, -0.55f}, kFromTheKnees, {{FC_Pulls_OE, {-1.0f, 0.3f}}}},
+    {"LatePull", Pulls, {-0.55f, -0.05f}, kFromTheKnees, kMistimedPull},
+    {"TimedPull", Pulls, {-0.05f, 0.5f}, kFromTheKnees,
      {{kPlain, {-0.65f, -0.4f}}, {FC_Pulls, {-0.4f, 0.33f}}, {kPlain, {0.33f, 0.8f}}}},
-    {"EarlyPull", Pulls, {0.95f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.5f, 0.6f}}}},
+    {"EarlyPull", Pulls, {0.5f, 0.8f}, kFromTheKnees, kMistimedPull},
+    {"SpentPull", Pulls, {0.8f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.5f, 0.6f}}}},
 
-    {"LateCut", Cuts, {-0.65f, -0.4f}, kFromTheKnees, {{FC_Cuts_OE, {-0.2f, 0.9f}}}},
-    {"TimedCut", Cuts, {-0.4f, 0.95f}, kFromTheKnees,
+    {"EdgedCut", Cuts, {-0.65f, -0.4f}, kFromTheKnees, {{FC_Cuts_OE, {-0.2f, 0.9f}}}},
+    {"LateCut", Cuts, {-0.4f, 0.15f}, kFromTheKnees, kMistimedCut},
+    {"TimedCut", Cuts, {0.15f, 0.7f}, kFromTheKnees,
      {{FC_IE, {-0.65f, -0.25f}}, {FC_Cuts, {-0.25f, 0.45f}}, {FC_CUTS_FOLLOW, {0.45f, 0.8f}}}},
-    {"EarlyCut", Cuts, {0.95f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.4f, 0.6f}}}},
+    {"EarlyCut", Cuts, {0.7f, 0.85f}, kFromTheKnees, kMistimedCut},
+    {"SpentCut", Cuts, {0.85f, kEndOfSwing}, kFromTheKnees, {{FC_IE, {-0.4f, 0.6f}}}},
 };
 // clang-format on
 

@@ -19,19 +19,20 @@ using P2::FielderManager;
 namespace {
 
 constexpr int kFielderCount = 6;
-constexpr float kFielderReach = 0.9F;
+constexpr float kFielderReach = 0.8F;
 /// Wider than his reach, so that he has seen the ball's height by the time he dives.
 constexpr float kFielderTriggerRadius = 1.6F;
 
 /// The off side's spots, where the HUD's field map shows them. Each is followed in the manager's
-/// list by its mirror image on the leg side.
+/// list by its mirror image on the leg side. The deep ones are near enough to run in and keep a
+/// mistimed shot to two.
 constexpr std::array<Vec3, 6> kOffSideSpots{{
     {2.4F, 0, -5.6F},   // slip, and leg slip: fine enough to be seen whole in the batting view
     {9.2F, 0, 2.1F},    // point, and square leg
     {7.8F, 0, 11.2F},   // cover, and midwicket
-    {22.5F, 0, 6.5F},   // deep point, and deep square leg
-    {19.1F, 0, 18.2F},  // deep cover, and deep midwicket
-    {9.7F, 0, 26.6F},   // long off, and long on
+    {19.4F, 0, 6.5F},   // deep point, and deep square leg
+    {16.4F, 0, 16.6F},  // deep cover, and deep midwicket
+    {8.4F, 0, 23.9F},   // long off, and long on
 }};
 
 // The catch volume, in the keeper's frame. It begins behind the place where a ball that nobody hit

@@ -21,12 +21,14 @@ using Corvane::P2::BallHighlight;
 
 namespace {
 
-// These five decide how far a shot goes, and so what it scores.
+// With the launch and the gravity of the header, these decide how far a shot goes, and so what it
+// scores. The air takes little and the grass a lot, which sets a middled ball far apart from a
+// mistimed one.
 constexpr float kBallMass = 0.8F;
-constexpr float kBallDrag = 0.05F;
+constexpr float kBallDrag = 0.01F;
 constexpr Surface kLeather{.bounciness = 1, .friction = 1};
-constexpr Surface kGrass{.bounciness = 0.35F, .friction = 0.3F};
-constexpr float kGrassResistance = 11;
+constexpr Surface kGrass{.bounciness = 0.2F, .friction = 0.3F};
+constexpr float kGrassResistance = 5.5F;
 
 constexpr Vec3 kTurfSize{400, 10, 400};
 

@@ -13,7 +13,10 @@ namespace {
 using namespace engine;
 using namespace Corvane::P2;
 
-constexpr float kMiddleToTips = 0.4f;
+/// Along the blade from its middle. Only a ball that is jammed against the handle is nearer the
+/// top, which hits less hard.
+constexpr float kTopOfTheBat = -0.7f;
+constexpr float kBottomOfTheBat = 0.1f;
 
 /// A way for the ball to go, in degrees: round from the bowler toward the off side, and upward.
 struct Heading {
@@ -39,8 +42,8 @@ void AddContact(const BatRig& rig, SceneObject& follower) {
   auto& contact = rig.blade.Add<BatCollisionController>();
   contact.bat = rig.blade;
   contact.cutShotFollowerObj = follower;
-  contact.batTopRef = rig.blade.AddChild("BatTop", kForward * -kMiddleToTips);
-  contact.batBottomRef = rig.blade.AddChild("BatBottom", kForward * kMiddleToTips);
+  contact.batTopRef = rig.blade.AddChild("BatTop", kForward * kTopOfTheBat);
+  contact.batBottomRef = rig.blade.AddChild("BatBottom", kForward * kBottomOfTheBat);
   contact.driveDirectionOE = AddDirection(rig.mount, "OutsideEdge", kOutsideEdge);
   contact.pullsDirectionOE = AddDirection(rig.mount, "TopEdge", kTopEdge);
   contact.directionIE = AddDirection(rig.mount, "InsideEdge", kInsideEdge);

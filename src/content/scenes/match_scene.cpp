@@ -38,11 +38,12 @@ SceneObject& AddBatsman(SceneObject& scene, BattingModel model) {
   return model == BattingModel::Tap ? AddTapBatsman(scene) : AddSwingBatting(scene).batsman;
 }
 
-P2::Ball3Controller& AddBallInPlay(SceneObject& scene) {
+P2::Ball3Controller& AddBallInPlay(SceneObject& scene, BattingModel model) {
   auto& controller = scene.AddChild("Ball3Controller").Add<P2::Ball3Controller>();
   controller.pitchCentre = scene.AddChild("PitchCentre", kPitchCentre);
   controller.ball3 = AddHitBall(scene);
-  controller.ball3->Add<P2::ExtraGravity>();
+  controller.multiplier = model == BattingModel::Tap ? kTapLaunch : kSwingLaunch;
+  controller.ball3->Add<P2::ExtraGravity>().ballGravity = kMatchExtraGravity;
   controller.ball3->Add<P2::Ball3CollisionController>();
   controller.ball3Dummy = scene.AddChild("Ball3Dummy");
   AddBallModel(*controller.ball3Dummy);
@@ -73,7 +74,7 @@ void BuildMatchScene(SceneObject& scene, const GameOptions& options) {
   AddGround(scene);
   const Bowling bowling = AddBowling(scene, ScoreTracker::GetBallsCompletedInCurrentOver);
   SceneObject& batsman = AddBatsman(scene, options.batting);
-  const P2::Ball3Controller& hit = AddBallInPlay(scene);
+  const P2::Ball3Controller& hit = AddBallInPlay(scene, options.batting);
   AddFielding(scene, {.pitchCentre = *hit.pitchCentre,
                       .batsman = batsman,
                       .bowledBall = bowling.ball2,

@@ -53,7 +53,7 @@ class SwingWindows : public engine::Component {
   /// A bat has weight: the second half of a swing takes between these many seconds, whatever the
   /// thumb does. Otherwise a flick of the mouse would be through the middle within a frame or two,
   /// and a thumb that stopped there would need no timing at all.
-  float quickestFollowThrough = 0.13f;
+  float quickestFollowThrough = 0.15f;
   float slowestFollowThrough = 0.25f;
 
  private:
