@@ -56,14 +56,14 @@ Vec3 BatHold::PointAt(float along) const {
 }
 
 BattingPose Stance() {
-  return {.body = {.hips = {-0.43f, 0.895f, 0},
-                   .pelvis = {.turn = 82, .bow = 22},
-                   .chest = {.turn = 70, .bow = 34, .tilt = -3},
+  return {.body = {.hips = {-0.43f, 0.91f, 0},
+                   .pelvis = {.turn = 82, .bow = 20},
+                   .chest = {.turn = 70, .bow = 30, .tilt = -3},
                    .head = {.turn = 10, .bow = 4, .tilt = 7},
                    .leftFoot = {.at = {-0.37f, 0, 0.25f}, .turn = 62},
                    .rightFoot = {.at = {-0.33f, 0, -0.23f}, .turn = 90},
                    .leftHand = {.elbowOut = 15}},
-          .bat = BatHold::Along({-0.075f, 0.745f, 0.09f}, {0.14f, -1, -0.26f}, {0.25f, 0, 1})};
+          .bat = BatHold::Along({-0.075f, 0.76f, 0.09f}, {0.14f, -1, -0.26f}, {0.25f, 0, 1})};
 }
 
 BattingPose WaitingStance(float seconds) {
@@ -79,6 +79,29 @@ BattingPose WaitingStance(float seconds) {
   pose.body.chest.bow -= 1.2f * breath + 1.5f * tap;
   pose.bat.hands.y += 0.035f * tap;
   pose.bat.rotation = AboutAxis(kRight, 11 * tap) * pose.bat.rotation;
+  return pose;
+}
+
+BattingPose ReadyStance() {
+  BattingPose pose = Stance();
+  Pose& body = pose.body;
+  body.hips += Vec3(0.02f, 0.01f, 0);
+  body.pelvis = {.turn = 82, .bow = 15};
+  body.chest = {.turn = 76, .bow = 20, .tilt = -5};
+  body.leftFoot.heel = 10;
+  pose.bat = BatHold::Along(body.hips + Vec3(0.36f, 0.13f, -0.1f), {0.5f, 0.42f, -0.8f}, {0.8f, -0.7f, 0});
+  return pose;
+}
+
+BattingPose Dejected() {
+  BattingPose pose = Stance();
+  Pose& body = pose.body;
+  body.hips = {-0.4f, 0.96f, 0};
+  body.pelvis = {.turn = 58, .bow = 6};
+  body.chest = {.turn = 42, .bow = 20};
+  body.head = {.turn = 36, .bow = 58};
+  body.leftFoot.turn = 40;
+  pose.bat = BatHold::Along({-0.16f, 0.8f, 0.24f}, {0.14f, -1, 0.16f}, {0.6f, 0, 1});
   return pose;
 }
 

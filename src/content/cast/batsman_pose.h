@@ -34,6 +34,12 @@ BattingPose Stance();
 /// The stance alive: he breathes, sways and taps the bat.
 BattingPose WaitingStance(float seconds);
 
+/// As the ball is bowled: up on his toes with the bat picked up, ready for any stroke.
+BattingPose ReadyStance();
+
+/// Out: upright, leaning on the bat and looking at his boots.
+BattingPose Dejected();
+
 /// A share `t` of the way from one pose to another that is not far from it.
 BattingPose Between(const BattingPose& from, const BattingPose& to, float t);
 

@@ -1,5 +1,7 @@
 #include "content/cast/batsman_puppet.h"
 
+#include <cmath>
+
 #include "engine/time/game_time.h"
 
 namespace content::batsman {
@@ -11,6 +13,7 @@ namespace {
 constexpr AnimationId kWalkAcross{"LowerBlendX"};
 constexpr AnimationId kWalkAlong{"LowerBlendY"};
 constexpr float kLeanSeconds = 0.15f;
+constexpr float kSlumpSeconds = 1.1f;
 constexpr float kIntoClipSeconds = 0.06f;
 constexpr float kOutOfClipSeconds = 0.25f;
 
@@ -21,7 +24,18 @@ AnimationLayer WalkLayer() {
           .transitions = {{.to = "LowerWalk", .trigger = "TriggerLowerWalk", .restarts = false}}};
 }
 
+Puppet::Puppet() {
+  Listen(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, &Puppet::Callback_Wicket);
+  Listen(EventID::EVENT_BOTH_READY_DELIVERY, &Puppet::Callback_Both_Ready_Delivery);
+}
+
+void Puppet::Callback_Both_Ready_Delivery() {
+  isOut_ = false;
+  dejection_ = 0;
+}
+
 void Puppet::OnIkPass(IkGoals&) {
+  if (isOut_) dejection_ += kFrameSeconds / kSlumpSeconds;
   seconds_ += kFrameSeconds;
   footwork_.Follow(Object().Position());
   lean_ = Lerp(lean_, {walk->Parameter(kWalkAcross), walk->Parameter(kWalkAlong)},
@@ -37,7 +51,10 @@ BattingPose Puppet::Waiting() const {
   pose.bat.rotation = AboutAxis(kRight, 16 * moving) * pose.bat.rotation;
   pose.body.chest.bow += 5 * lean_.x - 6 * moving;
   pose.body.chest.tilt += 6 * lean_.y;
-  return pose;
+  if (!isOut_) return pose;
+  BattingPose dejected = Dejected();
+  dejected.body.head.turn += 12 * std::sin(7 * seconds_);
+  return Between(pose, dejected, glm::smoothstep(0.f, 1.f, dejection_));
 }
 
 void Puppet::Show(BattingPose pose, float weight) {

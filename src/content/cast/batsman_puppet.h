@@ -21,6 +21,8 @@ class Puppet : public BusComponent, public engine::IkSource {
   /// The animator that has the walk layer.
   engine::Ref<engine::Animator> walk;
 
+  Puppet();
+
  protected:
   /// This frame's pose between shots.
   BattingPose Waiting() const;
@@ -34,7 +36,13 @@ class Puppet : public BusComponent, public engine::IkSource {
  private:
   void OnIkPass(engine::IkGoals& goals) final;
 
+  void Callback_Wicket() { isOut_ = true; }
+  void Callback_Both_Ready_Delivery();
+
   Footwork footwork_;
+  bool isOut_ = false;
+  /// How far he has slumped since, 0 to 1.
+  float dejection_ = 0;
   float seconds_ = 0;
   /// The walk's blend parameters, eased.
   engine::Vec2 lean_;

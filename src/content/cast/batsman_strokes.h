@@ -18,8 +18,8 @@ class Stroke {
   static constexpr float kBackLift = 0.72f;
   static constexpr float kDownswing = 0.90f;
   static constexpr float kContact = 0.99f;
-  static constexpr float kExtension = 1.10f;
-  static constexpr float kFinish = 1.42f;
+  static constexpr float kExtension = 1.07f;
+  static constexpr float kFinish = 1.30f;
   static constexpr float kRelax = 1.95f;
   static constexpr float kLength = 3;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/cast/common_moves.h"
-#include "content/cast/cue.h"
+#include "content/cue.h"
 #include "content/ground/props.h"
 #include "content/motion/footwork.h"
 #include "content/motion/gait.h"

@@ -47,8 +47,8 @@ SharedClip SettlingClip() {
   return Share(BakeClip("Settle", {{0, KeeperStance(0)},
                                    {0.7f, KeeperStance(1)},
                                    {1.3f, Breathing(KeeperStance(0.92f), 0.25f)},
-                                   {1.9f, KeeperStance(1)},
-                                   {2.4f, KeeperStance(0.05f)}}));
+                                   {2.1f, KeeperStance(1)},
+                                   {2.7f, KeeperStance(0.05f)}}));
 }
 
 SharedStateMachine KeeperMachine() {

@@ -23,7 +23,10 @@ Figure AddFigure(SceneObject& root, const Outfit& outfit) {
       outfit.role != Outfit::Role::Fielder && outfit.role != Outfit::Role::Keeper;
   auto& skin = root.AddChild("Skin").Add<MeshRenderer>();
   skin.mesh = sculpt::FigureMesh(outfit, onThePitch ? Detail::Close : Detail::Near);
-  skin.distantMesh = sculpt::FigureMesh(outfit, onThePitch ? Detail::Near : Detail::Far);
+  // The keeper is in the middle of the picture as the camera glides in, where a swap would show.
+  if (outfit.role != Outfit::Role::Keeper) {
+    skin.distantMesh = sculpt::FigureMesh(outfit, onThePitch ? Detail::Near : Detail::Far);
+  }
   skin.material.gloss = 0.08f;
   // The shadows of a grille or a peak are too fine to draw, and would only smudge the face.
   skin.material.receivesShadow = false;

@@ -13,9 +13,10 @@ constexpr Kit kBattingKit{.shirt = 0x1F6FEB,
                           .headgear = 0x16307A,
                           .shoes = kChalk,
                           .longSleeves = false};
-constexpr Kit kFieldingKit{.shirt = 0xFF7A1A,
-                           .yoke = 0xF2551C,
-                           .trim = kChalk,
+/// The red ball is seen against the keeper's shirt, so that is nowhere near red.
+constexpr Kit kFieldingKit{.shirt = 0xFFC928,
+                           .yoke = 0xFFB414,
+                           .trim = 0x55298A,
                            .trousers = 0x4A2470,
                            .headgear = 0x55298A,
                            .shoes = kChalk,

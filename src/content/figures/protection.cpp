@@ -12,7 +12,7 @@ using enum Detail;
 
 namespace {
 
-constexpr Paint kPalmRubber = 0xFFD23F;
+constexpr Paint kPalmRubber = 0x2BC4D8;
 
 /// A line across a pad, relative to the knee.
 struct PadRow {

@@ -17,6 +17,8 @@ inline constexpr float kStandsRadius = 33;
 
 inline constexpr float kBatsmanMarkZ = 0.7F;
 inline constexpr float kKeeperZ = -3.5F;
+/// Outside off stump, where the batsman hides neither him from the camera nor the ball from him.
+inline constexpr engine::Vec3 kKeeperPlace{0.5F, 0, kKeeperZ};
 
 /// The feet of the two middle stumps.
 inline constexpr engine::Vec3 kBattingStumps{0, 0, -0.5F};

@@ -1,6 +1,7 @@
 #include "content/match/bowling.h"
 
 #include "content/cast/bowler.h"
+#include "content/cue.h"
 #include "content/ground/ground_layout.h"
 #include "content/ground/props.h"
 #include "content/match/flights.h"
@@ -10,6 +11,7 @@
 #include "delivery/difficulty_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/tween/tweens.h"
 
 namespace content {
 namespace {
@@ -43,6 +45,17 @@ SceneObject& AddRunningBowler(SceneObject& bowling) {
   return bowler.member.root;
 }
 
+/// The marker springs up with each delivery, and is gone once it has nothing more to tell.
+void AnimateMarker(SceneObject& marker) {
+  marker.Add<Cue>(EventID::EVENT_BALL2_INPUT_RECEIVED, [&marker](const Payload&) {
+    marker.SetLocalScale(Vec3{2.2f, 1, 2.2f});
+    TweenScale(marker, Vec3{1}, 0.25f);
+  });
+  for (const EventID event : {EventID::EVENT_BALL2_CONTACT_WITH_BAT, EventID::EVENT_OUTCOME_UPDATE}) {
+    marker.Add<Cue>(event, [&marker](const Payload&) { TweenScale(marker, {0.001f, 1, 0.001f}, 0.15f); });
+  }
+}
+
 }  // namespace
 
 void EquipBowledBall(BowledBall& controller) {
@@ -63,6 +76,7 @@ Bowling AddBowling(SceneObject& parent, std::function<int()> ballsCompletedInOve
   SceneObject& bowledBall = bowling.AddChild("BowledBall");
   auto& controller = bowledBall.Add<P1::Ball2Controller>();
   EquipBowledBall(controller);
+  AnimateMarker(*controller.bounceIndicatorParent);
   bowledBall.Add<Ball2AnimController>();
   return {*controller.ball2, bowler};
 }

@@ -38,7 +38,7 @@ constexpr std::array<Vec3, 6> kOffSideSpots{{
 // The catch volume, in the keeper's frame. It begins behind the place where a ball that nobody hit
 // is given as a dot ball, and is wide and high enough for every delivery.
 constexpr Vec3 kCatchVolumeSize{4.2F, 3.5F, 1.6F};
-constexpr Vec3 kCatchVolumeCentre{0, 1.25F, 0.1F};
+constexpr Vec3 kCatchVolumeCentre{-kKeeperPlace.x, 1.25F, 0.1F};
 
 FielderController& AddFielderInPlay(SceneObject& parent, int number) {
   const CastMember fielder = AddFielder(parent, number);
@@ -54,7 +54,7 @@ FielderController& AddFielderInPlay(SceneObject& parent, int number) {
 WicketKeeperController& AddKeeperInPlay(SceneObject& parent) {
   const CastMember keeper = AddKeeper(parent);
   keeper.root.tag = CorvaneStrings::WicketKeeperTag;
-  keeper.root.SetLocalPosition({0, 0, kKeeperZ});
+  keeper.root.SetLocalPosition(kKeeperPlace);
   auto& catchVolume = keeper.root.Add<BoxCollider>(kCatchVolumeSize);
   catchVolume.centre = kCatchVolumeCentre;
   catchVolume.isTrigger = true;

@@ -1,8 +1,8 @@
 #include "content/cast/bystanders.h"
 #include "content/ground/ground_layout.h"
-#include "content/ground/props.h"
 #include "content/ground/stadium.h"
 #include "content/match/bowling.h"
+#include "content/match/caught_ball.h"
 #include "content/match/fielding.h"
 #include "content/match/hit_ball.h"
 #include "content/match/match_camera.h"
@@ -38,15 +38,14 @@ SceneObject& AddBatsman(SceneObject& scene, BattingModel model) {
   return model == BattingModel::Tap ? AddTapBatsman(scene) : AddSwingBatting(scene).batsman;
 }
 
-P2::Ball3Controller& AddBallInPlay(SceneObject& scene, BattingModel model) {
+P2::Ball3Controller& AddBallInPlay(SceneObject& scene, BattingModel model, SceneObject& bowledBall) {
   auto& controller = scene.AddChild("Ball3Controller").Add<P2::Ball3Controller>();
   controller.pitchCentre = scene.AddChild("PitchCentre", kPitchCentre);
   controller.ball3 = AddHitBall(scene);
   controller.multiplier = model == BattingModel::Tap ? kTapLaunch : kSwingLaunch;
   controller.ball3->Add<P2::ExtraGravity>().ballGravity = kMatchExtraGravity;
   controller.ball3->Add<P2::Ball3CollisionController>();
-  controller.ball3Dummy = scene.AddChild("Ball3Dummy");
-  AddBallModel(*controller.ball3Dummy);
+  controller.ball3Dummy = AddCaughtBall(scene, bowledBall, *controller.ball3);
   return controller;
 }
 
@@ -74,7 +73,7 @@ void BuildMatchScene(SceneObject& scene, const GameOptions& options) {
   AddGround(scene);
   const Bowling bowling = AddBowling(scene, ScoreTracker::GetBallsCompletedInCurrentOver);
   SceneObject& batsman = AddBatsman(scene, options.batting);
-  const P2::Ball3Controller& hit = AddBallInPlay(scene, options.batting);
+  const P2::Ball3Controller& hit = AddBallInPlay(scene, options.batting, bowling.ball2);
   AddFielding(scene, {.pitchCentre = *hit.pitchCentre,
                       .batsman = batsman,
                       .bowledBall = bowling.ball2,

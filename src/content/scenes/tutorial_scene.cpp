@@ -52,7 +52,7 @@ void BuildStadium(SceneObject& ground) {
 void AddOnlookers(SceneObject& scene) {
   AddUmpire(scene);
   AddNonStriker(scene);
-  AddKeeper(scene).root.SetLocalPosition({0.2F, 0, kKeeperZ});
+  AddKeeper(scene).root.SetLocalPosition(kKeeperPlace);
   for (int number = 0; const Vec3& place : kFielderPlaces) {
     AddFielder(scene, number++).root.SetLocal({place, LookRotation(-place)});
   }

@@ -1,7 +1,7 @@
 #include "content/screens/career_map.h"
 #include "content/screens/menu_screens.h"
 #include "content/theme/controls.h"
-#include "engine/ui/canvas.h"
+#include "content/theme/cover.h"
 #include "screens/menu/top_bar_ui.h"
 
 namespace content {
@@ -15,25 +15,8 @@ namespace {
 constexpr float kBarY = -70;
 constexpr Vec2 kCounterSize{250, 76};
 
-// The counters stay bright over a popup's dimmer, where the energy is seen to go and come back.
+/// The counters stay bright over a popup's dimmer, where the energy is seen to go and come back.
 constexpr int kCountersOrder = 1;
-constexpr int kCoverOrder = 2;
-
-void Raise(SceneObject& object, int sortingOrder) {
-  auto& layer = object.Add<Canvas>();
-  layer.overridesSorting = true;
-  layer.sortingOrder = sortingOrder;
-}
-
-/// The mark, and the game's name to its right, in a box of 420 x 130 before scaling.
-SceneObject& AddLogo(SceneObject& parent, Vec2 position, Vec2 anchor) {
-  SceneObject& logo = AddGroup(parent, "Logo", {position, {420, 130}, anchor});
-  AddSprite(logo, "Mark", {{-140, 0}, {140, 140}}, "logo");
-  AddLabel(logo, "Name", {{82, 20}, {290, 70}}, Text::Left(Text::Outlined(56)), "PAVONIX");
-  AddLabel(logo, "Sport", {{82, -32}, {290, 50}}, Text::Left(Text::Outlined(38, Palette::kGold)),
-           "CRICKET");
-  return logo;
-}
 
 /// The panel lies behind the energy counter, and slides out from under it.
 void AddEnergyTimer(SceneObject& counters, TopBarUi& bar) {
@@ -66,23 +49,15 @@ void AddTopBar(SceneObject& screen, const GameOptions& options) {
   }
 }
 
-void AddCover(SceneObject& screen, Corvane::P2::CareerMapUi& map) {
-  SceneObject& cover = AddStretchedRect(screen, "ScreenCover").Object();
-  Raise(cover, kCoverOrder);
-  cover.Add<UiBox>(BoxLook{Palette::kNavyLight, Palette::kNavy});
-  AddLogo(cover, {}, Anchor::kCentre).SetLocalScale(Vec3{2});
-  map.screenCoverCg = cover.Add<CanvasGroup>();
-  map.coverBlocker = cover.Add<PointerArea>();
-  map.coverBlocker->SetEnabled(false);
-}
-
 }  // namespace
 
 ObjectTemplate HomeScreen(const GameOptions& options) {
   return {"HomeUi", [options](SceneObject& screen) {
             auto& map = AddCareerMap(screen);
             AddTopBar(screen, options);
-            AddCover(screen, map);
+            map.screenCoverCg = AddCover(screen);
+            map.coverBlocker = map.screenCoverCg->Object().Add<PointerArea>();
+            map.coverBlocker->SetEnabled(false);
           }};
 }
 

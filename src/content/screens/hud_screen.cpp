@@ -1,15 +1,16 @@
 #include <string>
 
+#include "content/cue.h"
 #include "content/screens/batting_controls.h"
 #include "content/screens/match_screens.h"
-#include "content/theme/widgets.h"
+#include "content/theme/confetti.h"
+#include "content/theme/cover.h"
 #include "core/game_payloads.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/batting/joystick_visibility.h"
 #include "screens/hud/mini_field_setup_ui.h"
 #include "screens/hud/outcome_display.h"
 #include "screens/hud/scoreboard_display.h"
-#include "screens/hud/tween_cue.h"
 
 namespace content {
 
@@ -30,9 +31,13 @@ constexpr Vec2 kFieldMapSize{256, 168};
 constexpr Vec2 kFieldMapOrigin{0, -10};
 constexpr float kFieldMapScale = 1.14F;
 
-constexpr Vec2 kOutcomeSize{440};
-constexpr Vec2 kOutcomeRest{kMargin + 80, -kMargin - kScoreCardSize.y - 92};
-constexpr float kOutcomeRestScale = 0.34F;
+constexpr Vec2 kOutcomeSize{380};
+constexpr Vec2 kOutcomeStage{0, 215};
+constexpr Vec2 kOutcomeRest{kMargin + 208, -kMargin - kScoreCardSize.y - 62};
+constexpr float kOutcomeRestScale = 0.27F;
+
+/// While there is nothing to bat at, the dimmed controls fade further still.
+constexpr float kControlsAtRest = 0.3F;
 
 /// A card in a top corner. The scoreboard is first filled in a moment after the first delivery
 /// starts, so until then the card waits beside the window.
@@ -41,7 +46,7 @@ SceneObject& AddCornerCard(SceneObject& hud, std::string name, Vec2 size, Vec2 c
   const Vec2 rest = (size / 2.0F + kMargin) * Vec2{inward, -1};
   SceneObject& card =
       AddCard(hud, std::move(name), {{-inward * size.x, rest.y}, size, corner}, kCardRadius);
-  card.Add<TweenCue>(EventID::EVENT_BOTH_READY_DELIVERY,
+  card.Add<Cue>(EventID::EVENT_BOTH_READY_DELIVERY,
                      TweenAnchoredX(RectOf(card), rest.x, 0.4F).WithDelay(0.2F));
   return card;
 }
@@ -111,22 +116,42 @@ void AddChaseCard(SceneObject& hud, ScoreboardDisplay& board) {
 }
 
 /// Pops up large between the controls, clear of the stumps, then retires to under the scoreboard.
-Tween OutcomeEntrance(UiRect& rect) {
+Tween OutcomeEntrance(UiRect& rect, CanvasGroup& caption) {
   constexpr float kRetiresAt = 1.5F;
   constexpr float kRetiring = 0.4F;
   SceneObject& image = rect.Object();
   image.SetLocalScale(Vec3{0.2F});
+  caption.alpha = 0;
   return Tween::Sequence(rect)
       .At(0, TweenScale(image, Vec3{1}, 0.35F).WithEase(Ease::OutBack))
       .At(kRetiresAt, TweenScale(image, Vec3{kOutcomeRestScale}, kRetiring))
       .At(kRetiresAt, TweenField(rect, &UiRect::anchorMin, Anchor::kTopLeft, kRetiring))
       .At(kRetiresAt, TweenField(rect, &UiRect::anchorMax, Anchor::kTopLeft, kRetiring))
       .At(kRetiresAt, TweenAnchoredPosition(rect, kOutcomeRest, kRetiring))
+      .At(kRetiresAt + kRetiring, TweenAlpha(caption, 1, 0.2F))
       .Kept();
 }
 
+/// Says what the small picture is, once the next ball is on its way. It is laid out at rest size.
+CanvasGroup& AddOutcomeCaption(SceneObject& image) {
+  SceneObject& pill = AddPill(image, "LastBall", {Vec2{-132, 0} / kOutcomeRestScale, {152, 48}});
+  pill.SetLocalScale(Vec3{1 / kOutcomeRestScale});
+  AddLabel(pill, "Caption", {{}, {132, 36}}, Text::Caption(23), "LAST BALL");
+  return pill.Add<CanvasGroup>();
+}
+
+void AddBoundaryConfetti(SceneObject& hud, int runs, Vec2 spread, int pieces) {
+  Confetti& confetti = AddConfetti(hud, {kOutcomeStage, spread, Anchor::kBottom}, pieces);
+  confetti.Object().Hide();
+  hud.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE, [&confetti, runs](const Payload& payload) {
+    if (OutcomePayload::From(payload).outcome == runs) confetti.Throw();
+  });
+}
+
 void AddOutcome(SceneObject& hud) {
-  UiImage& image = AddSprite(hud, "OutcomeImage", {{0, 250}, kOutcomeSize, Anchor::kBottom}, {});
+  AddBoundaryConfetti(hud, 4, {1000, 420}, 24);
+  AddBoundaryConfetti(hud, 6, {1900, 800}, 64);
+  UiImage& image = AddSprite(hud, "OutcomeImage", {kOutcomeStage, kOutcomeSize, Anchor::kBottom}, {});
   auto& display = hud.Add<OutcomeDisplay>();
   display.outcomeImage = image;
   display.outcomeSprites_0 = "hud/outcome_0";
@@ -136,7 +161,7 @@ void AddOutcome(SceneObject& hud) {
   display.outcomeSprites_4 = "hud/outcome_4";
   display.outcomeSprites_6 = "hud/outcome_6";
   display.outcomeSprites_Out = "hud/outcome_out";
-  hud.Add<TweenCue>(EventID::EVENT_OUTCOME_UPDATE, OutcomeEntrance(RectOf(image.Object())));
+  hud.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE, OutcomeEntrance(RectOf(image.Object()), AddOutcomeCaption(image.Object())));
 }
 
 const JoystickRelay& AddSwingInput(SceneObject& panel) {
@@ -161,6 +186,19 @@ void AddInput(SceneObject& hud, BattingModel batting) {
       batting == BattingModel::Tap ? AddTapInput(panel) : AddSwingInput(panel);
   panel.Add<MovementJoystickVisibilityController>().movementJoystick =
       AddMovementJoystick(panel, relay).Object().Add<CanvasGroup>();
+
+  auto& controls = panel.Add<CanvasGroup>();
+  controls.alpha = kControlsAtRest;
+  const auto fadeOn = [&](EventID event, float alpha) {
+    panel.Add<Cue>(event, [&controls, alpha](const Payload&) { TweenAlpha(controls, alpha, 0.2F); });
+  };
+  fadeOn(EventID::EVENT_BOTH_READY_DELIVERY, 1);
+  fadeOn(EventID::EVENT_BALL2_CONTACT_WITH_BAT, kControlsAtRest);
+}
+
+void RevealMatch(SceneObject& screen) {
+  CanvasGroup& cover = AddCover(screen);
+  TweenAlpha(cover, 0, 0.35F).WhenCompleted([&cover] { cover.Object().Hide(); });
 }
 
 }  // namespace
@@ -173,6 +211,7 @@ ObjectTemplate HudScreen(BattingModel batting) {
             AddChaseCard(hud, board);
             AddInput(hud, batting);
             AddOutcome(hud);
+            RevealMatch(screen);
           }};
 }
 

@@ -1,7 +1,9 @@
 #include <string>
 
 #include "content/screens/menu_screens.h"
+#include "content/theme/cover.h"
 #include "content/theme/objectives.h"
+#include "engine/ui/ui_tweens.h"
 #include "content/theme/popup.h"
 #include "screens/menu/match_details_anims_ui.h"
 #include "screens/menu/match_details_ui.h"
@@ -36,10 +38,22 @@ void AddEnergyBadge(SceneObject& screen, SceneObject& play) {
   anims.minusOneEnergyCG_Career = badge.Add<CanvasGroup>();
 }
 
+/// Waits to be played, and is opaque just as the match loads.
+Tween CoverEntrance(SceneObject& screen) {
+  CanvasGroup& cover = AddCover(screen);
+  cover.alpha = 0;
+  cover.Object().Hide();
+  return TweenAlpha(cover, 1, 0.25F).WithDelay(0.45F).WhenStarted([&cover] { cover.Object().Show(); }).Paused();
+}
+
 /// The button wears its price.
 SceneObject& AddPlayButton(SceneObject& card, MatchDetailsUi& details) {
+  const auto play = [&details, cover = CoverEntrance(details.Object())] {
+    details.OnClickPlay();
+    if (details.IsLeaving()) cover.Play();
+  };
   Button& button = AddButton(card, "OnClickPlay", {{0, 12}, {460, 132}, Anchor::kBottom},
-                             {.label = "PLAY"}, [&details] { details.OnClickPlay(); });
+                             {.label = "PLAY"}, play);
   RectOf(LabelOf(button).Object()).anchoredPosition.x = -66;
   SceneObject& price = AddBox(button.Object(), "Price", {{132, 5}, {140, 80}},
                               Flat(Palette::kNavy.WithAlpha(0.45F), 24))

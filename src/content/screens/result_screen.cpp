@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/screens/match_screens.h"
+#include "content/theme/confetti.h"
 #include "content/theme/objectives.h"
 #include "content/theme/popup.h"
 #include "screens/flourishes.h"
@@ -78,6 +79,7 @@ void AddContinue(SceneObject& parent, GameOverUi& result, float x, Colour colour
 SceneObject& AddWinParts(SceneObject& card, GameOverUi& result) {
   SceneObject& win = AddStretchedRect(card, "Win").Object();
   AddSunburst(win, "Sunburst", {{kPrizeX, 110}, Vec2{440}}, Palette::kGold.WithAlpha(0.45F));
+  AddConfetti(win, {{0, kCardSize.y / 2 - 40}, {2000, 380}}, 70);
   AddContinue(win, result, 0, Palette::kGrass);
   return win;
 }

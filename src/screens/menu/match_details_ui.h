@@ -25,6 +25,9 @@ class MatchDetailsUi final : public Singleton<MatchDetailsUi> {
   /// Does nothing once Play has been accepted: the match that was paid for would go with the popup.
   void CloseMatchDetails() const;
 
+  /// Play has been taken, and the match is about to load.
+  bool IsLeaving() const { return isAnyButtonClicked; }
+
  private:
   void OnEnable() override;
 

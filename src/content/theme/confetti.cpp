@@ -1,0 +1,62 @@
+#include "content/theme/confetti.h"
+
+#include <array>
+#include <cmath>
+
+#include "content/shapes/scatter.h"
+#include "engine/time/game_time.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array kPapers{Palette::kGold, Palette::kGold, Palette::kSky, Palette::kRed, kWhite};
+constexpr float kSeconds = 2.2F;
+constexpr float kShrinkSeconds = 0.5F;
+/// The share of its speed that the air takes from a piece in a second, and how fast it then sinks.
+constexpr float kDrag = 4.5F;
+constexpr float kSinkSpeed = 210;
+
+}  // namespace
+
+void Confetti::Throw() {
+  seconds_ = 0;
+  for (const Piece& piece : pieces) piece.rect->anchoredPosition = {};
+  Object().Show();
+}
+
+void Confetti::OnFrame() {
+  seconds_ += kFrameSeconds;
+  if (seconds_ >= kSeconds) return Object().Hide();
+
+  const float thrown = 1 - std::exp(-kDrag * seconds_);
+  const Vec2 sunk{0, -kSinkSpeed * (seconds_ - thrown / kDrag)};
+  const float size = Clamp01((kSeconds - seconds_) / kShrinkSeconds);
+  for (const Piece& piece : pieces) {
+    const float turn = 2 * kPi * piece.flutter * seconds_;
+    piece.rect->anchoredPosition = piece.reach * thrown + sunk;
+    piece.rect->Object().SetLocal({.rotation = AboutAxis(kForward, 25 * turn),
+                                   .scale = Vec3{1, 0.6F + 0.4F * std::cos(turn), 1} * size});
+  }
+}
+
+Confetti& AddConfetti(SceneObject& parent, Place place, int pieces) {
+  Scatter scatter(1);
+  SceneObject& object = AddGroup(parent, "Confetti", {place.position, {}, place.anchor});
+  auto& confetti = object.Add<Confetti>();
+  for (int i = 0; i < pieces; ++i) {
+    const Vec2 size{scatter.Between(26, 38), scatter.Between(16, 24)};
+    const UiBox& paper = AddBox(object, "Paper", {{}, size}, Flat(scatter.OneOf(kPapers), 3));
+    const float angle = scatter.Between(0, kPi);
+    const float strength = scatter.Between(0.35F, 1);
+    confetti.pieces.push_back(
+        {.rect = RectOf(paper.Object()),
+         .reach = Vec2{std::cos(angle) / 2, std::sin(angle)} * place.size * strength,
+         .flutter = scatter.Between(0.8F, 2.4F) * (i % 2 == 0 ? 1.0F : -1.0F)});
+  }
+  return confetti;
+}
+
+}  // namespace content
