@@ -4,6 +4,7 @@
 
 #include "content/cast/batsman_swing.h"
 #include "content/cast/cast_member.h"
+#include "content/cast/running.h"
 #include "content/figures/bat.h"
 #include "engine/time/game_time.h"
 
@@ -96,6 +97,14 @@ ClipBatsman AddClipBatsman(SceneObject& parent) {
   puppet.shots = member.animator;
   return {member.root, member.animator, puppet.bat->Add<Animator>(bat.machine),
           walk,        body.shots,      bat.shots};
+}
+
+void LetStrikerRun(SceneObject& body) {
+  const Puppet& puppet = *body.Get<Puppet>();
+  auto& running = body.Add<RunningBetweenWickets>();
+  running.figure = puppet.figure;
+  running.bat = puppet.bat;
+  running.start = {Stance().body.hips.x, 0, 0.2f};
 }
 
 Vec3 ContactZoneCentre(int line, int band) {

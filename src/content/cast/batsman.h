@@ -38,6 +38,9 @@ struct ClipBatsman {
 /// A batsman who plays ready-made shots.
 ClipBatsman AddClipBatsman(engine::SceneObject& parent);
 
+/// Has the striker whose `body` this is run between the wickets after every hit.
+void LetStrikerRun(engine::SceneObject& body);
+
 /// Where a ball of a line (0 to 9, from the off side) and height band (0 to 2) is met, relative to
 /// the mark.
 engine::Vec3 ContactZoneCentre(int line, int band);

@@ -89,7 +89,8 @@ BattingPose ReadyStance() {
   body.pelvis = {.turn = 82, .bow = 15};
   body.chest = {.turn = 76, .bow = 20, .tilt = -5};
   body.leftFoot.heel = 10;
-  pose.bat = BatHold::Along(body.hips + Vec3(0.36f, 0.13f, -0.1f), {0.5f, 0.42f, -0.8f}, {0.8f, -0.7f, 0});
+  pose.bat =
+      BatHold::Along(body.hips + Vec3(0.36f, 0.13f, -0.1f), {0.5f, 0.42f, -0.8f}, {0.8f, -0.7f, 0});
   return pose;
 }
 

@@ -60,17 +60,9 @@ BattingPose Puppet::Waiting() const {
 void Puppet::Show(BattingPose pose, float weight) {
   footwork_.ApplyTo(pose.body);
   pose = Gripped(pose);
-  const SolvedPose solved = Solve(pose.body);
-  const auto place = [weight](SceneObject& object, Vec3 position, Quat rotation) {
-    object.SetLocal({Lerp(object.LocalPosition(), position, weight),
-                     Nlerp(object.LocalRotation(), rotation, weight)});
-  };
-  for (std::size_t i = 0; i < kBoneCount; ++i) {
-    const auto bone = static_cast<Bone>(i);
-    place(figure[bone], bone == Bone::Hips ? pose.body.hips : kSkeleton[i].offset,
-          solved.LocalRotationOf(bone));
-  }
-  place(*bat, pose.bat.PointAt(0), pose.bat.rotation);
+  PoseFigure(figure, pose.body, weight);
+  bat->SetLocal({Lerp(bat->LocalPosition(), pose.bat.PointAt(0), weight),
+                 Nlerp(bat->LocalRotation(), pose.bat.rotation, weight)});
 }
 
 void ClipPuppet::Perform() {

@@ -135,7 +135,8 @@ void SwingPuppet::Perform() {
 }
 
 BattingPose SwingPuppet::Watching() {
-  readiness_ = Clamp01(readiness_ + kFrameSeconds / (isBallComing_ ? kPickUpSeconds : -kPutDownSeconds));
+  readiness_ =
+      Clamp01(readiness_ + kFrameSeconds / (isBallComing_ ? kPickUpSeconds : -kPutDownSeconds));
   if (readiness_ == 0) return Waiting();
   return Between(Waiting(), ReadyStance(), glm::smoothstep(0.f, 1.f, readiness_));
 }

@@ -1,5 +1,6 @@
 #include "content/cast/bystanders.h"
 
+#include "content/cast/running.h"
 #include "content/cue.h"
 #include "content/figures/bat.h"
 #include "content/ground/ground_layout.h"
@@ -16,12 +17,16 @@ constexpr int kUmpirePerson = 9;
 constexpr int kNonStrikerPerson = 10;
 constexpr Vec3 kUmpirePlace = kBowlingStumps + Vec3(-0.55f, 0, 1.5f);
 constexpr Vec3 kNonStrikerPlace = kBowlingStumps + Vec3(-2.1f, 0, -0.9f);
+/// How far down the pitch he has walked by the time that the ball is hit.
+constexpr float kBackingUp = 1;
 constexpr AnimationId kDelivery{"Delivery"};
-constexpr std::pair<int, AnimationId> kSignals[] = {{4, "Four"}, {6, "Six"}, {Corvane::OutcomePayload::kWicket, "Out"}};
+constexpr std::pair<int, AnimationId> kSignals[] = {
+    {4, "Four"}, {6, "Six"}, {Corvane::OutcomePayload::kWicket, "Out"}};
 
 /// Waits in the first pose of `routine`, and goes through it once at every delivery. Each of
 /// `signals` is played by the trigger of its name.
-SharedStateMachine BystanderMachine(std::vector<KeyPose> routine, const std::vector<SharedClip>& signals = {}) {
+SharedStateMachine BystanderMachine(std::vector<KeyPose> routine,
+                                    const std::vector<SharedClip>& signals = {}) {
   const SharedClip waiting = IdleClip("Wait", routine.front().pose);
   AnimationLayer layer{
       .states = {{"Wait", waiting}, {"Attend", Share(BakeClip("Attend", std::move(routine)))}},
@@ -30,7 +35,8 @@ SharedStateMachine BystanderMachine(std::vector<KeyPose> routine, const std::vec
   };
   for (const SharedClip& signal : signals) {
     layer.states.push_back({signal->name, signal});
-    layer.transitions.push_back({.to = signal->name, .trigger = AnimationId(signal->name), .fade = 0.2f});
+    layer.transitions.push_back(
+        {.to = signal->name, .trigger = AnimationId(signal->name), .fade = 0.2f});
     layer.transitions.push_back({.from = signal->name, .to = "Wait", .exitAt = 1.0f, .fade = 0.3f});
   }
   return Share(StateMachine{{std::move(layer)}});
@@ -77,7 +83,8 @@ SharedClip Signal(std::string name, const std::vector<Arms>& arms) {
     keys.back().pose.rightHand.at = now.right;
   };
   const Arms hanging{Pose{}.leftHand.at, Pose{}.rightHand.at};
-  const Arms halfway{Lerp(hanging.left, arms.front().left, 0.5f) + kForward * 0.15f, {0.1f, -0.05f, 0.35f}};
+  const Arms halfway{Lerp(hanging.left, arms.front().left, 0.5f) + kForward * 0.15f,
+                     {0.1f, -0.05f, 0.35f}};
   add(0, hanging);
   add(0.2f, halfway);
   for (std::size_t i = 0; i < arms.size(); ++i) {
@@ -126,12 +133,14 @@ std::vector<KeyPose> NonStrikersRoutine() {
 CastMember AddUmpire(SceneObject& parent) {
   static const SharedStateMachine kMachine = BystanderMachine(UmpiresRoutine(), UmpiresSignals());
   const CastMember umpire = AddBystander(parent.AddChild("Umpire", kUmpirePlace),
-                      {Outfit::Role::Umpire, kUmpirePerson}, kMachine);
-  umpire.root.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE, [&animator = umpire.animator](const Payload& payload) {
-    for (const auto& [outcome, signal] : kSignals) {
-      if (outcome == Corvane::OutcomePayload::From(payload).outcome) animator.Fire(signal);
-    }
-  });
+                                         {Outfit::Role::Umpire, kUmpirePerson}, kMachine);
+  umpire.root.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE,
+                       [&animator = umpire.animator](const Payload& payload) {
+                         for (const auto& [outcome, signal] : kSignals) {
+                           if (outcome == Corvane::OutcomePayload::From(payload).outcome)
+                             animator.Fire(signal);
+                         }
+                       });
   return umpire;
 }
 
@@ -139,10 +148,14 @@ CastMember AddNonStriker(SceneObject& parent) {
   static const SharedStateMachine kMachine = BystanderMachine(NonStrikersRoutine());
   const CastMember batsman = AddBystander(parent.AddChild("NonStriker", kNonStrikerPlace),
                                           {Outfit::Role::Batsman, kNonStrikerPerson}, kMachine);
-  SceneObject& bat = AddBat(batsman.BallHand());
-  bat.SetLocalEuler({72, 0, 0});
-  bat.SetLocalPosition(bat.LocalRotation() * kForward * -kBottomHandOnBat + Vec3(0.015f, 0.02f, 0));
+  AddBat(batsman.BallHand()).SetLocal(CarriedBat());
   return batsman;
+}
+
+void LetNonStrikerRun(const CastMember& batsman) {
+  auto& running = batsman.root.Add<RunningBetweenWickets>();
+  running.figure = batsman.figure;
+  running.start = kForward * kBackingUp;
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/cast/common_moves.h"
 #include "content/cast/keeper_takes.h"
+#include "content/cue.h"
 #include "content/motion/footwork.h"
 
 namespace content {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kPerson = 7;
 constexpr AnimationId kSidestep{"Sidestep"};
+constexpr AnimationId kStandUp{"StandUp"};
 
 /// The game puts the keeper's root on the ball's line in one jump. This tells his takes how far and
 /// which way that was, so that his body is seen to travel there.
@@ -59,6 +61,7 @@ SharedStateMachine KeeperMachine() {
                  {"Hold", IdleClip("Hold", KeeperHoldingBall())},
                  {"Celebrate", CelebrationClip(0)}},
       .transitions = {{.to = "Settle", .trigger = "Idle"},
+                      {.to = "Hold", .trigger = kStandUp, .fade = 0.7f},
                       {.from = "Settle", .to = "Stance", .exitAt = 0.95f, .fade = 0.25f},
                       {.from = "Celebrate", .to = "Hold", .exitAt = 0.95f, .fade = 0.35f}}};
   const auto celebratesFrom = [&](const std::string& state, std::optional<float> exitAt) {
@@ -85,6 +88,7 @@ CastMember AddKeeper(SceneObject& parent) {
   const CastMember keeper =
       AddCastMember(parent.AddChild("WicketKeeper"), {Outfit::Role::Keeper, kPerson}, kMachine);
   keeper.root.Add<SidestepGauge>().animator = keeper.animator;
+  keeper.root.Add<Cue>(EventID::EVENT_BALL2_CONTACT_WITH_BAT, keeper.animator, kStandUp);
   return keeper;
 }
 

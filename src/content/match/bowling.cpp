@@ -51,8 +51,11 @@ void AnimateMarker(SceneObject& marker) {
     marker.SetLocalScale(Vec3{2.2f, 1, 2.2f});
     TweenScale(marker, Vec3{1}, 0.25f);
   });
-  for (const EventID event : {EventID::EVENT_BALL2_CONTACT_WITH_BAT, EventID::EVENT_OUTCOME_UPDATE}) {
-    marker.Add<Cue>(event, [&marker](const Payload&) { TweenScale(marker, {0.001f, 1, 0.001f}, 0.15f); });
+  for (const EventID event :
+       {EventID::EVENT_BALL2_CONTACT_WITH_BAT, EventID::EVENT_OUTCOME_UPDATE}) {
+    marker.Add<Cue>(event, [&marker](const Payload&) {
+      TweenScale(marker, {0.001f, 1, 0.001f}, 0.15f);
+    });
   }
 }
 

@@ -32,7 +32,7 @@ constexpr float kGrassResistance = 5.5F;
 
 constexpr Vec3 kTurfSize{400, 10, 400};
 
-constexpr int kStreakPieces = 16;
+constexpr int kStreakPieces = 24;
 constexpr Colour kStreakColour = Colour::Hex(0xFFD84A).WithAlpha(0.85F);
 constexpr Colour kHaloEdge = Colour::Hex(0x0E1B3D);
 
@@ -61,6 +61,7 @@ void AddHighlight(SceneObject& parent, SceneObject& ball) {
   highlight.model = AddBallModel(ball);
   AddHalo(*highlight.model);
   highlight.radius = kBallRadius;
+  highlight.trueSizeDistance = 11;
   for (int i = 0; i < kStreakPieces; ++i) {
     highlight.streak.emplace_back(AddModel(object, "Streak", piece, glow));
   }

@@ -26,8 +26,8 @@ constexpr Pose kHitPose{"Ball3Point", {0, 7.5F, -17}, {15, 0, 0}};
 /// A moment longer than the run-up: the camera follows the bowler in, and passes over him only as
 /// the ball leaves his hand.
 constexpr float kGlideSeconds = 2.05F;
-/// The follow-through is over before the cut, and the turn after the ball is lazy enough to keep the
-/// batsman in the picture until then.
+/// The follow-through is over before the cut, and the turn after the ball is lazy enough to keep
+/// the batsman in the picture until then.
 constexpr float kCutSeconds = 0.3F;
 constexpr float kFollowSpeed = 4.5F;
 

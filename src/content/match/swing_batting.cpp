@@ -57,6 +57,7 @@ SwingBatting AddSwingBatting(SceneObject& parent) {
   SceneObject& root = parent.AddChild("Batsman", {0, 0, kBatsmanMarkZ});
   const SwingBatsman batsman = AddSwingBatsman(root);
   batsman.body.Add<BatsmanController>();
+  LetStrikerRun(batsman.body);
 
   auto& walk = root.Add<BatsmanMovement>();
   walk.batsmanParent = root;

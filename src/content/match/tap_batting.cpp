@@ -103,6 +103,7 @@ SceneObject& AddTapBatsman(SceneObject& parent) {
   auto& controller = batsman.body.Add<BatsmanController>();
   auto& movement = root.Add<BatsmanMovement>();
   WireTapBatsman(batsman, controller, movement);
+  LetStrikerRun(batsman.body);
 
   controller.bpReference = root.AddChild("FullTossReference", kFullTossReference);
   for (int line = 0; line < kLines; ++line) {

@@ -135,6 +135,18 @@ SolvedPose Solve(const Pose& pose) {
   return solved;
 }
 
+void PoseFigure(const Figure& figure, const Pose& pose, float weight) {
+  if (weight == 0) return;
+  const SolvedPose solved = Solve(pose);
+  for (std::size_t i = 0; i < kBoneCount; ++i) {
+    const auto bone = static_cast<Bone>(i);
+    SceneObject& object = figure[bone];
+    const Vec3 position = bone == Bone::Hips ? pose.hips : kSkeleton[i].offset;
+    object.SetLocal({Lerp(object.LocalPosition(), position, weight),
+                     Nlerp(object.LocalRotation(), solved.LocalRotationOf(bone), weight)});
+  }
+}
+
 Pose WithHandsFrom(Hand::From from, Pose pose) {
   const SolvedPose trunk = SolveTrunk(pose);
   const auto remeasure = [&](const Side& side, Hand& hand) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/figures/skeleton.h"
+#include "content/figures/figure.h"
 #include "content/motion/pose.h"
 
 namespace content {
@@ -20,6 +20,9 @@ struct SolvedPose {
 
 /// Bends the spine, arms and legs to fit `pose`. A limb that cannot reach points straight.
 SolvedPose Solve(const Pose& pose);
+
+/// Moves the bones from where they are toward `pose`, by a share `weight` of the way.
+void PoseFigure(const Figure& figure, const Pose& pose, float weight);
 
 /// `pose` with both hands, staying where they are, measured in another way.
 Pose WithHandsFrom(Hand::From from, Pose pose);

@@ -31,7 +31,7 @@ void AddGround(SceneObject& scene) {
   AddGroundColliders(scene);
   AddWickets(scene);
   AddUmpire(scene);
-  AddNonStriker(scene);
+  LetNonStrikerRun(AddNonStriker(scene));
 }
 
 SceneObject& AddBatsman(SceneObject& scene, BattingModel model) {

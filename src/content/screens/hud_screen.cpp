@@ -47,7 +47,7 @@ SceneObject& AddCornerCard(SceneObject& hud, std::string name, Vec2 size, Vec2 c
   SceneObject& card =
       AddCard(hud, std::move(name), {{-inward * size.x, rest.y}, size, corner}, kCardRadius);
   card.Add<Cue>(EventID::EVENT_BOTH_READY_DELIVERY,
-                     TweenAnchoredX(RectOf(card), rest.x, 0.4F).WithDelay(0.2F));
+                TweenAnchoredX(RectOf(card), rest.x, 0.4F).WithDelay(0.2F));
   return card;
 }
 
@@ -151,7 +151,8 @@ void AddBoundaryConfetti(SceneObject& hud, int runs, Vec2 spread, int pieces) {
 void AddOutcome(SceneObject& hud) {
   AddBoundaryConfetti(hud, 4, {1000, 420}, 24);
   AddBoundaryConfetti(hud, 6, {1900, 800}, 64);
-  UiImage& image = AddSprite(hud, "OutcomeImage", {kOutcomeStage, kOutcomeSize, Anchor::kBottom}, {});
+  UiImage& image =
+      AddSprite(hud, "OutcomeImage", {kOutcomeStage, kOutcomeSize, Anchor::kBottom}, {});
   auto& display = hud.Add<OutcomeDisplay>();
   display.outcomeImage = image;
   display.outcomeSprites_0 = "hud/outcome_0";
@@ -161,7 +162,8 @@ void AddOutcome(SceneObject& hud) {
   display.outcomeSprites_4 = "hud/outcome_4";
   display.outcomeSprites_6 = "hud/outcome_6";
   display.outcomeSprites_Out = "hud/outcome_out";
-  hud.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE, OutcomeEntrance(RectOf(image.Object()), AddOutcomeCaption(image.Object())));
+  hud.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE,
+               OutcomeEntrance(RectOf(image.Object()), AddOutcomeCaption(image.Object())));
 }
 
 const JoystickRelay& AddSwingInput(SceneObject& panel) {
@@ -190,7 +192,8 @@ void AddInput(SceneObject& hud, BattingModel batting) {
   auto& controls = panel.Add<CanvasGroup>();
   controls.alpha = kControlsAtRest;
   const auto fadeOn = [&](EventID event, float alpha) {
-    panel.Add<Cue>(event, [&controls, alpha](const Payload&) { TweenAlpha(controls, alpha, 0.2F); });
+    panel.Add<Cue>(event,
+                   [&controls, alpha](const Payload&) { TweenAlpha(controls, alpha, 0.2F); });
   };
   fadeOn(EventID::EVENT_BOTH_READY_DELIVERY, 1);
   fadeOn(EventID::EVENT_BALL2_CONTACT_WITH_BAT, kControlsAtRest);

@@ -3,8 +3,8 @@
 #include "content/screens/menu_screens.h"
 #include "content/theme/cover.h"
 #include "content/theme/objectives.h"
-#include "engine/ui/ui_tweens.h"
 #include "content/theme/popup.h"
+#include "engine/ui/ui_tweens.h"
 #include "screens/menu/match_details_anims_ui.h"
 #include "screens/menu/match_details_ui.h"
 
@@ -43,7 +43,10 @@ Tween CoverEntrance(SceneObject& screen) {
   CanvasGroup& cover = AddCover(screen);
   cover.alpha = 0;
   cover.Object().Hide();
-  return TweenAlpha(cover, 1, 0.25F).WithDelay(0.45F).WhenStarted([&cover] { cover.Object().Show(); }).Paused();
+  return TweenAlpha(cover, 1, 0.25F)
+      .WithDelay(0.45F)
+      .WhenStarted([&cover] { cover.Object().Show(); })
+      .Paused();
 }
 
 /// The button wears its price.

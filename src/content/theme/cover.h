@@ -6,7 +6,8 @@
 namespace content {
 
 /// The mark, and the game's name to its right, in a box of 420 x 130 before scaling.
-engine::SceneObject& AddLogo(engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 anchor);
+engine::SceneObject& AddLogo(engine::SceneObject& parent, engine::Vec2 position,
+                             engine::Vec2 anchor);
 
 /// Draws `object` over everything of a lower order, wherever it is in the tree.
 void Raise(engine::SceneObject& object, int sortingOrder);
