@@ -98,11 +98,12 @@ BattingPose Dejected() {
   BattingPose pose = Stance();
   Pose& body = pose.body;
   body.hips = {-0.4f, 0.96f, 0};
-  body.pelvis = {.turn = 58, .bow = 6};
-  body.chest = {.turn = 42, .bow = 20};
-  body.head = {.turn = 36, .bow = 58};
-  body.leftFoot.turn = 40;
-  pose.bat = BatHold::Along({-0.16f, 0.8f, 0.24f}, {0.14f, -1, 0.16f}, {0.6f, 0, 1});
+  body.pelvis = {.turn = 30, .bow = 6};
+  body.chest = {.turn = 4, .bow = 20};
+  body.head = {.bow = 58};
+  body.leftFoot = {.at = {-0.58f, 0, 0.16f}};
+  body.rightFoot = {.at = {-0.3f, 0, -0.14f}, .turn = 45};
+  pose.bat = BatHold::Along({-0.4f, 0.8f, 0.34f}, {0.04f, -1, 0.2f}, kForward);
   return pose;
 }
 

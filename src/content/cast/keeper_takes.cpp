@@ -1,5 +1,6 @@
 #include "content/cast/keeper_takes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/cast/common_moves.h"
@@ -10,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-/// The distances to the side between which each band's clips blend.
+/// The distances to the side between which the clips blend.
 constexpr std::array<float, kKeeperBands + 1> kBandEdges{0, 0.7f, 1.4f, 2.1f};
 constexpr int kDivingBand = 2;
 
@@ -111,7 +112,9 @@ Pose KeeperHoldingBall() { return Cupping(Standing(), {0, 1.08f, 0.33f}, -10); }
 std::vector<BlendPoint> KeeperTakes(int side, int height) {
   const auto takeAt = side == kDivingBand ? DivingTake : StridingTake;
   std::vector<BlendPoint> takes;
-  for (const float reach : {kBandEdges.at(side), kBandEdges.at(side + 1)}) {
+  // The bands are measured from middle stump and he stands off it, so each overlaps its neighbours.
+  for (int edge = std::max(side - 1, 0); edge <= std::min(side + 2, kKeeperBands); ++edge) {
+    const float reach = kBandEdges.at(edge);
     const SharedClip toRight = Share(BakeClip("Take", takeAt(reach, kHeights.at(height))));
     takes.push_back({toRight, {reach, 0}});
     if (reach > 0) takes.push_back({Share(Mirrored(*toRight)), {-reach, 0}});

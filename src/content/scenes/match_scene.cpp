@@ -38,7 +38,8 @@ SceneObject& AddBatsman(SceneObject& scene, BattingModel model) {
   return model == BattingModel::Tap ? AddTapBatsman(scene) : AddSwingBatting(scene).batsman;
 }
 
-P2::Ball3Controller& AddBallInPlay(SceneObject& scene, BattingModel model, SceneObject& bowledBall) {
+P2::Ball3Controller& AddBallInPlay(SceneObject& scene, BattingModel model,
+                                   SceneObject& bowledBall) {
   auto& controller = scene.AddChild("Ball3Controller").Add<P2::Ball3Controller>();
   controller.pitchCentre = scene.AddChild("PitchCentre", kPitchCentre);
   controller.ball3 = AddHitBall(scene);
