@@ -4,10 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/sdl/window.h"
+
 namespace app {
 namespace {
 
-constexpr glm::ivec2 kSmallestWindow{320, 200};
+constexpr glm::ivec2 kSmallestWindow = platform::Window::kSmallest;
 constexpr glm::ivec2 kLargestWindow{8192, 8192};
 constexpr int kBadUsage = 2;
 

@@ -1,6 +1,6 @@
 #include "match/pavonix_sound_manager.h"
 
-#include "core/audio/ovro_audio_controller.h"
+#include "core/audio/sound_effects.h"
 #include "core/game_payloads.h"
 
 namespace Corvane::P2::Onboarding {
@@ -9,10 +9,6 @@ namespace {
 constexpr float kAmbienceVolume = 0.4F;
 constexpr float kRunupVolume = 0.5F;
 constexpr float kShotReactionVolume = 0.2F;
-
-void Play(const engine::AudioClip& clip, float volume = 1, bool loop = false) {
-  if (const auto audio = OvroAudioController::pInstance()) audio->PlaySFX(clip, volume, loop);
-}
 
 }  // namespace
 
@@ -28,18 +24,16 @@ PavonixSoundManager::PavonixSoundManager() {
 }
 
 void PavonixSoundManager::StartStadiumAmbienceSound() {
-  Play(stadiumAmbience, kAmbienceVolume, true);
+  PlayEffect(stadiumAmbience, kAmbienceVolume, true);
 }
 
-void PavonixSoundManager::StopAllPavonixSounds() {
-  if (const auto audio = OvroAudioController::pInstance()) audio->StopSFX(stadiumAmbience.name);
-}
+void PavonixSoundManager::StopAllPavonixSounds() { StopEffect(stadiumAmbience); }
 
-void PavonixSoundManager::PlayGameOverUiSound() { Play(crowdClap); }
+void PavonixSoundManager::PlayGameOverUiSound() { PlayEffect(crowdClap); }
 
-void PavonixSoundManager::PlayCrowdDisappointed() { Play(crowdOh); }
+void PavonixSoundManager::PlayCrowdDisappointed() { PlayEffect(crowdOh); }
 
-void PavonixSoundManager::PlayCrowdHappy() { Play(crowd6Reaction); }
+void PavonixSoundManager::PlayCrowdHappy() { PlayEffect(crowd6Reaction); }
 
 void PavonixSoundManager::OnCreate() { Instance = this; }
 
@@ -47,14 +41,14 @@ void PavonixSoundManager::OnEnable() { StartStadiumAmbienceSound(); }
 
 void PavonixSoundManager::OnDisable() { StopAllPavonixSounds(); }
 
-void PavonixSoundManager::Callback_Both_Ready_Delivery() { Play(bowlerRunup, kRunupVolume); }
+void PavonixSoundManager::Callback_Both_Ready_Delivery() { PlayEffect(bowlerRunup, kRunupVolume); }
 
 void PavonixSoundManager::Callback_Ball2_Contact_With_Bat() {
-  Play(shotSound);
-  Play(crowd2_3Reaction, kShotReactionVolume);
+  PlayEffect(shotSound);
+  PlayEffect(crowd2_3Reaction, kShotReactionVolume);
 }
 
-void PavonixSoundManager::Callback_Ball2_Contact_With_Stump() { Play(stump); }
+void PavonixSoundManager::Callback_Ball2_Contact_With_Stump() { PlayEffect(stump); }
 
 void PavonixSoundManager::Callback_Outcome_Update(const Payload& payload) {
   const int outcome = OutcomePayload::From(payload).outcome;
@@ -62,6 +56,6 @@ void PavonixSoundManager::Callback_Outcome_Update(const Payload& payload) {
   if (outcome == OutcomePayload::kWicket) PlayCrowdDisappointed();
 }
 
-void PavonixSoundManager::PlayThump() { Play(thumpSound); }
+void PavonixSoundManager::PlayThump() { PlayEffect(thumpSound); }
 
 }  // namespace Corvane::P2::Onboarding

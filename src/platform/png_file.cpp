@@ -5,17 +5,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/sdl/surface.h"
+
 namespace platform {
 
 void WritePng(const engine::Image& image, const std::filesystem::path& file) {
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
   // SDL only reads the pixels, but does not say so in its signature.
   auto* pixels = const_cast<std::uint8_t*>(image.rgba.data());
-  const Surface rgba(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
-                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
-  const Surface rgb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0),
-                    SDL_FreeSurface);
+  const SdlSurface rgba(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+  const SdlSurface rgb(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!rgb || IMG_SavePNG(rgb.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
   }

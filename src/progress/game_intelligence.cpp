@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/corvane_utils.h"
+#include "core/sole_instance.h"
 #include "engine/device/preferences.h"
-#include "progress/sole_instance.h"
 #include "progress/stored_time.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/handler_chain.h"
 #include "core/singleton.h"
-#include "progress/handler_chain.h"
 
 namespace Corvane {
 

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "core/sole_instance.h"
 #include "engine/device/log.h"
 #include "progress/player_data_manager2.h"
-#include "progress/sole_instance.h"
 #include "progress/store/items.h"
 
 namespace Corvane {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/handler_chain.h"
 #include "engine/scene/component.h"
-#include "progress/handler_chain.h"
 #include "progress/store/inventory.h"
 
 namespace Corvane {

@@ -5,11 +5,11 @@
 
 #include "core/corvane_utils.h"
 #include "core/ovro_event_handler.h"
+#include "core/sole_instance.h"
 #include "engine/device/ads.h"
 #include "engine/device/device_info.h"
 #include "engine/device/log.h"
-#include "engine/time/time_scale.h"
-#include "progress/sole_instance.h"
+#include "engine/scene/time_scale.h"
 
 using namespace engine;
 

@@ -7,12 +7,12 @@
 
 #include "core/corvane_strings.h"
 #include "core/corvane_utils.h"
+#include "core/sole_instance.h"
 #include "engine/device/device_info.h"
 #include "engine/device/log.h"
 #include "engine/device/preferences.h"
 #include "engine/device/storage.h"
 #include "progress/player_data_manager2.h"
-#include "progress/sole_instance.h"
 #include "services/all_analytics_manager.h"
 
 using namespace engine;

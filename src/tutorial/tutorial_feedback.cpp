@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_feedback.h"
 
-#include "core/audio/ovro_audio_controller.h"
+#include "core/audio/sound_effects.h"
 #include "engine/device/haptics.h"
 #include "tutorial/stages.h"
 
@@ -24,10 +24,6 @@ namespace {
 constexpr float kAmbienceVolume = 0.4F;
 constexpr float kReactionVolume = 0.3F;
 
-void Play(const AudioClip& clip, float volume = 1, bool loop = false) {
-  if (const auto audio = OvroAudioController::pInstance()) audio->PlaySFX(clip, volume, loop);
-}
-
 }  // namespace
 
 TutorialSoundManager::TutorialSoundManager() {
@@ -44,17 +40,17 @@ void TutorialSoundManager::TutorialStageStart_X(const Payload& stageMap) {
 }
 
 void TutorialSoundManager::TutorialBall2ContactWithBat() const {
-  Play(shotSound);
-  Play(currentStage == Stages::kSendOff ? crowd6Reaction : crowd2_3Reaction, kReactionVolume);
+  PlayEffect(shotSound);
+  PlayEffect(currentStage == Stages::kSendOff ? crowd6Reaction : crowd2_3Reaction, kReactionVolume);
 }
 
-void TutorialSoundManager::StartStage1() const { Play(stadiumAmbience, kAmbienceVolume, true); }
-
-void TutorialSoundManager::PlayStageCompleteSfx() const { Play(stageComplete); }
-
-void TutorialSoundManager::StopAllTutorialSounds() const {
-  if (const auto audio = OvroAudioController::pInstance()) audio->StopSFX(stadiumAmbience.name);
+void TutorialSoundManager::StartStage1() const {
+  PlayEffect(stadiumAmbience, kAmbienceVolume, true);
 }
+
+void TutorialSoundManager::PlayStageCompleteSfx() const { PlayEffect(stageComplete); }
+
+void TutorialSoundManager::StopAllTutorialSounds() const { StopEffect(stadiumAmbience); }
 
 TutorialHapticsManager::TutorialHapticsManager() {
   using Self = TutorialHapticsManager;

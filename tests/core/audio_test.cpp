@@ -1,6 +1,6 @@
 #include "core/audio/ovro_audio_controller.h"
 #include "core/pool_handler.h"
-#include "engine/device/audio_output.h"
+#include "engine/audio/audio_output.h"
 #include "support/world_test.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/audio/ovro_audio_controller.h"
 #include "core/game_payloads.h"
 #include "core/pool_handler.h"
-#include "engine/device/audio_output.h"
+#include "engine/audio/audio_output.h"
 #include "match/haptics_manager.h"
 #include "match/pavonix_sound_manager.h"
 #include "support/world_test.h"

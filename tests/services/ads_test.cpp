@@ -1,4 +1,4 @@
-#include "engine/time/time_scale.h"
+#include "engine/scene/time_scale.h"
 #include "services/advert_screen.h"
 #include "services_test.h"
 

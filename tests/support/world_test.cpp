@@ -17,7 +17,6 @@ constexpr std::uint64_t kSeed = 1;
 WorldTest::WorldTest() {
   devices.Install<Folders>(
       std::make_shared<Folders>(Folders{platform::AssetFolder(), dataFolder.Path()}));
-  platform::InstallLocalServices(devices, {.dataFolder = dataFolder.Path()});
   devices.Install<Calendar>(calendar);
   devices.Install<Haptics>(haptics);
   Log::developmentBuild = true;

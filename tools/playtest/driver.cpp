@@ -46,7 +46,7 @@ bool IsActiveScene(std::string_view name) { return World::Current().scenes.Activ
 struct Screen {
   explicit Screen(const std::filesystem::path& assets) : renderer(assets) {}
 
-  platform::Window window{platform::Window::Mode::Offscreen, {320, 200}};
+  platform::Window window{platform::Window::Mode::Offscreen, platform::Window::kSmallest};
   platform::Renderer renderer;
 };
 

@@ -17,7 +17,6 @@ using Corvane::GenericAnimHolder;
 namespace {
 
 constexpr Outfit kStriker{.role = Outfit::Role::Batsman, .person = 0};
-constexpr int kLines = 10;
 constexpr int kBands = 3;
 
 template <class SomePuppet>
@@ -31,8 +30,8 @@ SomePuppet& AddPuppet(const CastMember& member, Animator& walk) {
 
 /// Wide balls that get up are cut, high ones nearer the body pulled, and all others driven.
 Stroke StrokeFor(std::size_t clip) {
-  const int line = static_cast<int>(clip) % kLines;
-  const int band = static_cast<int>(clip) / kLines;
+  const int line = static_cast<int>(clip) % kContactLines;
+  const int band = static_cast<int>(clip) / kContactLines;
   const Stroke::Kind kind = band > 0 && line <= 2 ? Stroke::Kind::Cut
                             : band == 2           ? Stroke::Kind::Pull
                                                   : Stroke::Kind::Drive;
@@ -60,11 +59,12 @@ AnimationClip BatClip(std::string name, float length,
 /// What the body and the bat each need to play shots.
 struct Repertoire {
   explicit Repertoire(decltype(BodyClip)* bake)
-      : shots(std::make_shared<const GenericAnimHolder>(kLines * kBands, [bake](std::size_t index) {
-          const Stroke stroke = StrokeFor(index);
-          return Share(bake("Shot" + std::to_string(index), Stroke::kLength,
-                            [&](float time) { return stroke.At(time); }));
-        })) {
+      : shots(std::make_shared<const GenericAnimHolder>(
+            kContactLines * kBands, [bake](std::size_t index) {
+              const Stroke stroke = StrokeFor(index);
+              return Share(bake("Shot" + std::to_string(index), Stroke::kLength,
+                                [&](float time) { return stroke.At(time); }));
+            })) {
     const SharedClip stance = Share(bake("Stance", 0.1f, [](float) { return Stance(); }));
     machine = Share(StateMachine{{{
         .states = {{.name = "Idle", .clip = stance},
@@ -109,10 +109,10 @@ void LetStrikerRun(SceneObject& body) {
 
 Vec3 ContactZoneCentre(int line, int band) {
   // The lines fan out round the mark. Lines 1 to 6 are those along which the bowlers bowl.
-  constexpr std::array<float, kLines> kAcross{1.15f, 0.92f, 0.65f,  0.41f,  0.2f,
-                                              0,     -0.2f, -0.41f, -0.65f, -0.92f};
-  constexpr std::array<float, kLines> kAhead{0,     0.14f, 0.44f, 0.68f, 0.82f,
-                                             0.89f, 0.82f, 0.68f, 0.55f, 0.4f};
+  constexpr std::array<float, kContactLines> kAcross{1.15f, 0.92f, 0.65f,  0.41f,  0.2f,
+                                                     0,     -0.2f, -0.41f, -0.65f, -0.92f};
+  constexpr std::array<float, kContactLines> kAhead{0,     0.14f, 0.44f, 0.68f, 0.82f,
+                                                    0.89f, 0.82f, 0.68f, 0.55f, 0.4f};
   constexpr std::array<float, kBands> kHeight{0.27f, 0.82f, 1.36f};
   constexpr std::array<float, kBands> kFurther{0, 0.13f, -0.16f};
   return {kAcross.at(line), kHeight.at(band), kAhead.at(line) + kFurther.at(band)};

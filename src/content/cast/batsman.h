@@ -11,6 +11,12 @@ namespace content {
 // The striker, with his bat, in a right-handed stance to the leg side of his parent's origin, which
 // is his mark on the line of middle stump. He side-steps whenever that parent is moved.
 
+/// Metres a second, with the movement joystick pushed right over.
+inline constexpr float kWalkingSpeed = 1.8f;
+
+/// The lines into which the balls that reach him are sorted, from the off side.
+inline constexpr int kContactLines = 10;
+
 struct SwingBatsman {
   /// At the mark. It carries `animator`, so whatever turns his head belongs on it.
   engine::SceneObject& body;

@@ -10,8 +10,6 @@ using namespace engine;
 namespace {
 
 // Each fixture is described as it stands beyond the origin on +z, and then turned to its places.
-constexpr float kScreenDistance = kPitchCentre.z - kSightScreenCentre.z;
-constexpr float kScreenTop = kSightScreenCentre.y + kSightScreenSize.y / 2;
 constexpr Colour kSlat = Colour::Hex(0xFAFBFE);
 constexpr Colour kSlatShade = Colour::Hex(0xE4EAF4);
 constexpr Colour kFrame = Colour::Hex(0x2458B8);
@@ -40,26 +38,26 @@ Mesh Slats() {
   });
   Mesh slats;
   for (int i = 0; i < kSlats; ++i) {
-    const float height = kScreenTop - (static_cast<float>(i) + 0.5F) * kHeight;
-    Append(slats, Moved(slat, {0, height, kScreenDistance}));
+    const float height = kSightScreenTop - (static_cast<float>(i) + 0.5F) * kHeight;
+    Append(slats, Moved(slat, {0, height, kSightScreenDistance}));
   }
   return slats;
 }
 
 Mesh ScreenFrame() {
   constexpr float kBeam = 0.2F;
-  constexpr float kBottom = kScreenTop - kSightScreenSize.y;
+  constexpr float kBottom = kSightScreenTop - kSightScreenSize.y;
   const auto beam = [](Vec2 centre, Vec2 size) {
-    return Moved(Box({size, 0.3F}), {centre, kScreenDistance + 0.05F});
+    return Moved(Box({size, 0.3F}), {centre, kSightScreenDistance + 0.05F});
   };
   const float post = (kSightScreenSize.x + kBeam) / 2;
   const float width = kSightScreenSize.x + 2 * kBeam;
-  const Mesh frame = Merged({beam({-post, kScreenTop / 2}, {kBeam, kScreenTop}),
-                             beam({post, kScreenTop / 2}, {kBeam, kScreenTop}),
-                             beam({0, kScreenTop + kBeam / 2}, {width, kBeam}),
+  const Mesh frame = Merged({beam({-post, kSightScreenTop / 2}, {kBeam, kSightScreenTop}),
+                             beam({post, kSightScreenTop / 2}, {kBeam, kSightScreenTop}),
+                             beam({0, kSightScreenTop + kBeam / 2}, {width, kBeam}),
                              beam({0, kBottom / 2}, {kSightScreenSize.x, kBottom})});
   return Painted(frame, [](const Vertex& vertex) {
-    return kFrame.Shaded(Lerp(0.7F, 1.35F, vertex.position.y / kScreenTop));
+    return kFrame.Shaded(Lerp(0.7F, 1.35F, vertex.position.y / kSightScreenTop));
   });
 }
 

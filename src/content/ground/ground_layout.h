@@ -37,5 +37,8 @@ inline constexpr float kBallRadius = 0.06F;
 /// The middle of the face of the sight screen behind the batsman, and that face's size.
 inline constexpr engine::Vec3 kSightScreenCentre{0, 2.25F, -26};
 inline constexpr engine::Vec2 kSightScreenSize{7, 3.7F};
+/// From the pitch centre to either screen, and the height of its top edge.
+inline constexpr float kSightScreenDistance = kPitchCentre.z - kSightScreenCentre.z;
+inline constexpr float kSightScreenTop = kSightScreenCentre.y + kSightScreenSize.y / 2;
 
 }  // namespace content

@@ -33,12 +33,11 @@ Mesh BallMesh() {
 
 Mesh MarkerMesh() {
   constexpr int kSides = 28;
-  const auto band = [](float from, float to, Colour colour) {
-    return Painted(Ring(from * kMarkerRadius, to * kMarkerRadius, kSides), colour);
-  };
-  return Merged({band(0, 0.26F, kWhite),
-                 band(0.26F, 0.68F, Mix(kMarker, kWhite, 0.35F).WithAlpha(0.75F)),
-                 band(0.68F, 1, kMarker), band(1, 1.14F, kWhite)});
+  return Roundel(kMarkerRadius, kSides,
+                 {{0.26F, kWhite},
+                  {0.68F, Mix(kMarker, kWhite, 0.35F).WithAlpha(0.75F)},
+                  {1, kMarker},
+                  {1.14F, kWhite}});
 }
 
 Mesh StumpMesh() {

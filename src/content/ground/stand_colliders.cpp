@@ -25,9 +25,8 @@ constexpr Surface kPanel{.bounciness = 0.15F, .friction = 0.6F};
 constexpr Surface kCrowd{.bounciness = 0, .friction = 3};
 constexpr float kCrowdResistance = 150;
 
-constexpr float kScreenRadius = kPitchCentre.z - kSightScreenCentre.z;
-constexpr float kScreenTop = kSightScreenCentre.y + kSightScreenSize.y / 2;
-constexpr Face kSightScreen{{kScreenRadius, 0}, {kScreenRadius, kScreenTop}, kPanel};
+constexpr Face kSightScreen{
+    {kSightScreenDistance, 0}, {kSightScreenDistance, kSightScreenTop}, kPanel};
 constexpr Face kBoard{{kBoardsRadius, 0}, {kBoardsRadius, kBoardHeight}, kPanel};
 constexpr std::array kTiers{
     Face{kLowerFront, kLowerBack, kCrowd, kCrowdResistance},

@@ -1,12 +1,9 @@
 #include "content/managers/managers.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
-#include "engine/device/folders.h"
+#include "content/read_asset.h"
 #include "match/scoring/score_tracker.h"
 #include "progress/game_intelligence.h"
 #include "progress/lives_timer.h"
@@ -28,12 +25,6 @@ namespace content {
 namespace {
 
 constexpr const char* kAdKeyVariable = "PAVONIX_AD_APP_KEY";
-
-std::string ReadAsset(const std::string& name) {
-  std::ifstream file(Device<Folders>().assets / name);
-  if (!file) throw std::runtime_error("cannot open the asset " + name);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 bool IsCareerMapUp() { return World::Current().Find<P2::CareerMapUi>() != nullptr; }
 

@@ -4,9 +4,6 @@
 
 namespace content {
 
-/// Metres a second, with the movement joystick pushed right over.
-inline constexpr float kWalkingSpeed = 1.8f;
-
 struct SwingBatting {
   /// His root, named "Batsman": on the ground in line with middle stump, and moved by the walk.
   engine::SceneObject& batsman;

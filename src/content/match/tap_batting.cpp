@@ -17,9 +17,6 @@ using namespace Corvane::P1;
 
 namespace {
 
-constexpr int kLines = 10;
-constexpr float kWalkSpeed = 1.8f;
-
 /// Where the walk keeps the look-at point while he is on his mark.
 constexpr Vec3 kLookAtPoint{0, 0.8f, 0};
 /// From there to the spot that hits fly away from. Being low and behind him, it sends even a full
@@ -54,7 +51,7 @@ BoxCollider& AddBox(SceneObject& object, Vec3 from, Vec3 to) {
 
 /// The x at which `line` begins, coming from the off side.
 float EdgeOf(int line) {
-  if (line == 0 || line == kLines) return line == 0 ? kWidest : -kWidest;
+  if (line == 0 || line == kContactLines) return line == 0 ? kWidest : -kWidest;
   return (ContactZoneCentre(line - 1, 0).x + ContactZoneCentre(line, 0).x) / 2;
 }
 
@@ -73,7 +70,7 @@ MeshRenderer& AddMarker(SceneObject& root, int line) {
   static const auto bead =
       Shared(Placed(Sphere(0.05f, 8, 4), {.position = {}, .rotation = {}, .scale = {1, 0.5f, 1}}));
   Material material;
-  material.colour = line < kLines / 2 ? Palette::kBlue : Palette::kGold;
+  material.colour = line < kContactLines / 2 ? Palette::kBlue : Palette::kGold;
   material.lit = false;
   material.castsShadow = false;
   const Vec3 place = ContactZoneCentre(line, 0) * Vec3(1, 0, 1) + Vec3(0, 0.025f, 0.25f);
@@ -86,7 +83,7 @@ void WireTapBatsman(const ClipBatsman& batsman, TapBatsman& controller, BatsmanM
   SceneObject& root = *batsman.body.Parent();
   movement.batsmanParent = root;
   movement.animator = batsman.walkAnimator;
-  movement.moveSpeed = kWalkSpeed;
+  movement.moveSpeed = kWalkingSpeed;
   movement.batterSphere = root.AddChild("BatterSphere");
   movement.ball2LookAtQuard = root.AddChild("LookAtPoint", kLookAtPoint);
 
@@ -106,7 +103,7 @@ SceneObject& AddTapBatsman(SceneObject& parent) {
   LetStrikerRun(batsman.body);
 
   controller.bpReference = root.AddChild("FullTossReference", kFullTossReference);
-  for (int line = 0; line < kLines; ++line) {
+  for (int line = 0; line < kContactLines; ++line) {
     AddBatterSphere(*movement.batterSphere, line);
     controller.batSphereMeshrenderer.emplace_back(AddMarker(root, line));
   }

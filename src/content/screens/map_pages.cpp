@@ -1,19 +1,16 @@
 #include "content/screens/map_pages.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/device/folders.h"
-#include "engine/scene/world.h"
+#include "content/read_asset.h"
 
 namespace content {
 
 namespace {
 
 std::vector<MapPage> ReadPages() {
-  std::ifstream file(engine::Device<engine::Folders>().assets / "sprites/map/pages.json");
   std::vector<MapPage> pages;
-  for (const nlohmann::json& entry : nlohmann::json::parse(file)) {
+  for (const nlohmann::json& entry : nlohmann::json::parse(ReadAsset("sprites/map/pages.json"))) {
     MapPage& page = pages.emplace_back();
     page.title = entry.at("title");
     page.sprite = "map/" + entry.at("picture").get<std::string>();

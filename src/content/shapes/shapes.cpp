@@ -89,6 +89,16 @@ Mesh Ring(float innerRadius, float outerRadius, int sides) {
   return Lathe({{innerRadius, 0}, {outerRadius, 0}}, sides);
 }
 
+Mesh Roundel(float radius, int sides, const std::vector<RoundelBand>& bands) {
+  Mesh roundel;
+  float inner = 0;
+  for (const RoundelBand& band : bands) {
+    Append(roundel, Painted(Ring(inner * radius, band.edge * radius, sides), band.colour));
+    inner = band.edge;
+  }
+  return roundel;
+}
+
 Mesh Lathe(const std::vector<Vec2>& profile, int sides) {
   const int last = static_cast<int>(profile.size()) - 1;
   Mesh mesh = Grid(sides, last, [&](int side, int row) {

@@ -28,6 +28,15 @@ engine::Mesh Sphere(float radius, int sides = 12, int rings = 8);
 engine::Mesh Disc(float radius, int sides = 24);
 engine::Mesh Ring(float innerRadius, float outerRadius, int sides = 24);
 
+/// One band of a roundel, which reaches from the band before it to `edge` times the radius.
+struct RoundelBand {
+  float edge;
+  engine::Colour colour;
+};
+
+/// A disc painted in bands, listed from the middle outward. Level, facing up.
+engine::Mesh Roundel(float radius, int sides, const std::vector<RoundelBand>& bands);
+
 /// Turns a profile of (radius, height) points, listed from the top down, about the y axis. A radius
 /// of 0 closes an end, and a point given twice makes a sharp edge.
 engine::Mesh Lathe(const std::vector<engine::Vec2>& profile, int sides);

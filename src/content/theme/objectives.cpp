@@ -12,6 +12,17 @@ namespace {
 constexpr float kRowGap = 10;
 constexpr float kStarSide = 40;
 
+/// `count` gold stars side by side, each as high as `place` and centred in it.
+SceneObject& AddStarRow(SceneObject& parent, std::string name, Place place, int count) {
+  SceneObject& row = AddGroup(parent, std::move(name), place);
+  const float side = place.size.y;
+  for (int i = 0; i < count; ++i) {
+    const float x = static_cast<float>(2 * i + 1 - count) * side / 2;
+    AddSprite(row, "Star", {{x, 0}, Vec2{side}}, "icons/star");
+  }
+  return row;
+}
+
 Corvane::ObjectivesUi& AddObjectiveRow(SceneObject& list, int number, Place place) {
   const std::string name = "Objective" + std::to_string(number);
   const float height = place.size.y;
@@ -69,16 +80,6 @@ ObjectiveBoard AddObjectiveBoard(SceneObject& card, float y) {
                                 Text::Left(Text::Heading(44, Palette::kGold)));
   }
   return board;
-}
-
-SceneObject& AddStarRow(SceneObject& parent, std::string name, Place place, int count) {
-  SceneObject& row = AddGroup(parent, std::move(name), place);
-  const float side = place.size.y;
-  for (int i = 0; i < count; ++i) {
-    const float x = static_cast<float>(2 * i + 1 - count) * side / 2;
-    AddSprite(row, "Star", {{x, 0}, Vec2{side}}, "icons/star");
-  }
-  return row;
 }
 
 }  // namespace content

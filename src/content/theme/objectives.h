@@ -24,8 +24,4 @@ struct ObjectiveBoard {
 /// a card, under two captions.
 ObjectiveBoard AddObjectiveBoard(engine::SceneObject& card, float y);
 
-/// `count` gold stars side by side, each as high as `place` and centred in it.
-engine::SceneObject& AddStarRow(engine::SceneObject& parent, std::string name, Place place,
-                                int count);
-
 }  // namespace content

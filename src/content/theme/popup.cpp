@@ -15,11 +15,11 @@ SceneObject& AddDimmer(SceneObject& screen) {
   return dimmer;
 }
 
-Popup AddPopup(SceneObject& screen, Vec2 size, std::string title, Entrance entrance) {
+Popup AddPopup(SceneObject& screen, Vec2 size, std::string title) {
   AddDimmer(screen);
   // A little low, so that card and ribbon together are centred.
   SceneObject& card = AddCard(screen, "Card", {{0, -24}, size});
-  if (entrance == Entrance::Pop) card.Add<Corvane::PopIn>();
+  card.Add<Corvane::PopIn>();
 
   UiImage& ribbon = AddSprite(card, "Ribbon", {{0, -4}, {760, 133}, Anchor::kTop}, kBlueRibbon);
   UiText& heading =

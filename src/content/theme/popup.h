@@ -19,16 +19,12 @@ struct Popup {
   engine::UiText& title;
 };
 
-/// A popup whose positions are measured as it opens must stand still.
-enum class Entrance { Pop, Still };
-
 /// Darkens the whole window and keeps pointers from all that lies under it.
 engine::SceneObject& AddDimmer(engine::SceneObject& screen);
 
 /// A dimmer, and over it a card with its title on a ribbon. A card of up to 1700 x 920 fits every
 /// window.
-Popup AddPopup(engine::SceneObject& screen, engine::Vec2 size, std::string title,
-               Entrance entrance = Entrance::Pop);
+Popup AddPopup(engine::SceneObject& screen, engine::Vec2 size, std::string title);
 
 /// The round red button on the card's top right corner.
 engine::Button& AddCloseButton(const Popup& popup, std::string name, std::function<void()> onClick);

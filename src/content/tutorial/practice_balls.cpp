@@ -106,13 +106,10 @@ SharedStateMachine DeliveryMachine(Vec3 stop) {
 /// Rings that face the bowler's end.
 void AddHalo(SceneObject& look) {
   constexpr int kSides = 40;
-  const auto band = [](float from, float to, Colour colour) {
-    return Painted(Ring(from * kBallRadius, to * kBallRadius, kSides), colour);
-  };
-  static const auto mesh =
-      Shared(Moved(Merged({band(0, 1.85F, kWhite.WithAlpha(0.45F)),
-                           band(1.85F, 2.2F, Palette::kGold), band(2.2F, 2.32F, Palette::kNavy)}),
-                   {}, {90, 0, 0}));
+  static const auto mesh = Shared(Moved(
+      Roundel(kBallRadius, kSides,
+              {{1.85F, kWhite.WithAlpha(0.45F)}, {2.2F, Palette::kGold}, {2.32F, Palette::kNavy}}),
+      {}, {90, 0, 0}));
   AddModel(look.AddChild("Halo"), "Rings", mesh,
            {.lit = false, .transparent = true, .doubleSided = true, .castsShadow = false})
       .Add<Pulse>();

@@ -36,9 +36,6 @@ Material Glowing() {
 /// A ring on the pitch, from which light rises.
 Mesh TargetMesh() {
   constexpr int kSides = 40;
-  const auto band = [](float from, float to, Colour colour) {
-    return Painted(Ring(from * kTargetRadius, to * kTargetRadius, kSides), colour);
-  };
   const Mesh beam = Painted(
       Lathe({{kTargetRadius, kBeamHeight}, {kTargetRadius, kBeamHeight / 3}, {kTargetRadius, 0}},
             kSides),
@@ -46,8 +43,12 @@ Mesh TargetMesh() {
         const float depth = 1 - vertex.position.y / kBeamHeight;
         return Palette::kSky.WithAlpha(0.5F * depth * depth);
       });
-  return Moved(Merged({band(0, 0.24F, kWhite), band(0.24F, 0.78F, Palette::kBlue.WithAlpha(0.55F)),
-                       band(0.78F, 1, Palette::kBlue), band(1, 1.12F, kWhite), beam}),
+  return Moved(Merged({Roundel(kTargetRadius, kSides,
+                               {{0.24F, kWhite},
+                                {0.78F, Palette::kBlue.WithAlpha(0.55F)},
+                                {1, Palette::kBlue},
+                                {1.12F, kWhite}}),
+                       beam}),
                kUp * kTargetHeight);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/world.h"
+#include "core/sole_instance.h"
 
 namespace Corvane {
 
@@ -10,14 +10,7 @@ class DontDestroyCanvas final : public engine::Component {
   static inline engine::Ref<DontDestroyCanvas> instance;
 
  private:
-  void OnCreate() override {
-    if (instance) {
-      Object().Destroy();
-      return;
-    }
-    instance = this;
-    engine::World::Current().scenes.KeepAcrossScenes(Object());
-  }
+  void OnCreate() override { BecomeSoleInstance(instance, *this); }
 };
 
 }  // namespace Corvane

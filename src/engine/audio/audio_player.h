@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/device/audio_output.h"
+#include "engine/audio/audio_output.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -24,7 +24,6 @@ class AudioPlayer final : public Component {
 
   /// A muted sound goes on silently.
   void SetMuted(bool muted);
-  bool IsMuted() const { return muted_; }
 
  private:
   void OnDisable() override { Stop(); }

@@ -31,6 +31,7 @@ class AdSurface {
   ~AdSurface() = default;
 };
 
+/// The ad service. It shows one rewarded video at a time, and answers through the handlers.
 class Ads {
  public:
   virtual ~Ads() = default;

@@ -6,6 +6,7 @@ namespace engine {
 
 enum class Reachability { None, CarrierData, LocalNetwork };
 
+/// What the outside services want to know of the machine.
 class DeviceInfo {
  public:
   virtual ~DeviceInfo() = default;

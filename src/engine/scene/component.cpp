@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/scene/guard.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
-#include "engine/time/scheduler.h"
 
 namespace engine {
 namespace {

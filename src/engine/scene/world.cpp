@@ -5,9 +5,9 @@
 
 #include "engine/scene/guard.h"
 #include "engine/scene/run_reset.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time_scale.h"
 #include "engine/time/random.h"
-#include "engine/time/scheduler.h"
-#include "engine/time/time_scale.h"
 
 namespace engine {
 namespace {

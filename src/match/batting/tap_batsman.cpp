@@ -1,5 +1,6 @@
 #include "match/batting/tap_batsman.h"
 
+#include "core/corvane_strings.h"
 #include "engine/scene/world.h"
 
 namespace Corvane::P1 {
@@ -12,7 +13,9 @@ constexpr float kHitForce = 1.5f;
 
 }  // namespace
 
-void TapBatsman::OnCreate() { ball2 = World::Current().FindWithTag("Ball2", &Object()); }
+void TapBatsman::OnCreate() {
+  ball2 = World::Current().FindWithTag(CorvaneStrings::Ball2Tag, &Object());
+}
 
 void TapBatsman::OnFrame() {
   if (canLookAtBall2) LookAtBall2();

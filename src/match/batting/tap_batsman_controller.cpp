@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/corvane_strings.h"
 #include "core/corvane_utils.h"
 #include "delivery/ball2_controller.h"
 #include "match/batting/batsman_animation_data.h"
@@ -114,7 +115,7 @@ float BatsmanController::GetBatsmSpeedMultiplier() const {
 }
 
 void BatsmanController::OnVisitorEntered(const Visit& visit) {
-  if (!isShotConnecting || visit.visitor.tag != "Ball2") return;
+  if (!isShotConnecting || visit.visitor.tag != CorvaneStrings::Ball2Tag) return;
   CorvaneUtils::Log("BatsmanController, contact, BpRefPos : " + ToText(bpReference->Position()));
   visit.visitor.Hide();
   TriggerBall2ContactWithBat();

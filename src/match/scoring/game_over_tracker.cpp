@@ -1,8 +1,8 @@
 #include "match/scoring/game_over_tracker.h"
 
 #include "match/scoring/score_tracker.h"
-#include "progress/global_variables.h"
 #include "progress/player_data_manager2.h"
+#include "progress/selected_level.h"
 #include "services/all_analytics_manager.h"
 #include "services/user_properties.h"
 
@@ -15,14 +15,9 @@ const engine::RunReset kReset{[] { GameOverTracker::gameResult = GameResult::IN_
 constexpr int kTwoStarLimit = 1;
 constexpr int kThreeStarLimit = 2;
 
-LevelStats& SavedStats() {
-  return PlayerDataManager2::Instance()->playerData->levelStats.at(
-      GlobalVariables::CurrentSelectedLevelIndex);
-}
-
 bool IsWithin(int limit) {
-  return ScoreTracker::totalBallsFaced <= PlayerDataManager2::Instance()->GetLevelObjective(
-                                              GlobalVariables::CurrentSelectedLevelIndex, limit);
+  return ScoreTracker::totalBallsFaced <=
+         PlayerDataManager2::Instance()->GetLevelObjective(SelectedLevel::Index(), limit);
 }
 
 }  // namespace
@@ -62,16 +57,16 @@ void GameOverTracker::CheckForGameOverCondition() {
 void GameOverTracker::UpdateStarCount() {
   if (gameResult != GameResult::WIN) return;
   currentGameStarCount = IsWithin(kThreeStarLimit) ? 3 : IsWithin(kTwoStarLimit) ? 2 : 1;
-  if (SavedStats().GetStarsAchieved() >= currentGameStarCount) return;
-  SavedStats().UpdateObjectiveStatus(currentGameStarCount);
+  if (SelectedLevel::SavedStars() >= currentGameStarCount) return;
+  SelectedLevel::SavedStats().UpdateObjectiveStatus(currentGameStarCount);
   PlayerDataManager2::Instance()->SaveData();
 }
 
 void GameOverTracker::EventMatchCompleted() {
   const bool won = gameResult == GameResult::WIN;
   UserProperties::Instance()->UpdateMatchCount(won);
-  AllAnalyticsManager::instance->RecordMatchCompleted(
-      GlobalVariables::CurrentSelectedLevelIndex + 1, won ? 1 : 0, SavedStats().GetStarsAchieved());
+  AllAnalyticsManager::instance->RecordMatchCompleted(SelectedLevel::Index() + 1, won ? 1 : 0,
+                                                      SelectedLevel::SavedStars());
 }
 
 }  // namespace Corvane::P2

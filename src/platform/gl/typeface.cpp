@@ -6,11 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/surface.h"
+
 namespace platform {
 namespace {
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kMeasuringPixels = 1000;
 
@@ -91,8 +92,7 @@ GlyphBitmap Typeface::Rasterise(char32_t letter, int pixels, int outline) {
     TTF_SetFontSize(font, pixels);
     TTF_SetFontOutline(font, outline);
   }
-  const Surface surface{TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}),
-                        SDL_FreeSurface};
+  const SdlSurface surface{TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})};
   if (!surface) return {};
   // The library moves the pen in where a glyph would otherwise overhang the surface.
   int left = 0;

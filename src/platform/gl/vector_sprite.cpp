@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/device/log.h"
+#include "platform/sdl/surface.h"
 
 namespace platform {
 namespace {
@@ -57,8 +58,7 @@ engine::Image VectorSprite::Rasterise(glm::ivec2 pixels) const {
       pixels.x, pixels.y, origin_.x, origin_.y, size_.x, size_.y, attributes_, body_);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{
       SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose};
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-      IMG_LoadSizedSVG_RW(source.get(), 0, 0), SDL_FreeSurface};
+  const SdlSurface surface{IMG_LoadSizedSVG_RW(source.get(), 0, 0)};
   if (surface) {
     SDL_ConvertPixels(std::min(surface->w, pixels.x), std::min(surface->h, pixels.y),
                       surface->format->format, surface->pixels, surface->pitch,

@@ -1,6 +1,6 @@
 #include "platform/sdl/event_translator.h"
 
-#include "engine/device/audio_output.h"
+#include "engine/audio/audio_output.h"
 
 namespace platform {
 

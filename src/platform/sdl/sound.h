@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/device/audio_output.h"
+#include "engine/audio/audio_output.h"
 
 namespace platform {
 

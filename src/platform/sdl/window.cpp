@@ -9,12 +9,12 @@
 #include "engine/scene/world.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/subsystem.h"
+#include "platform/sdl/surface.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kTitle = "Pavonix Cricket";
-constexpr glm::ivec2 kSmallest{320, 200};
 constexpr int kIconPixels = 128;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -79,10 +79,9 @@ Window::~Window() = default;
 void Window::SetIcon(const std::filesystem::path& svgFile) {
   SDL_RWops* file = SDL_RWFromFile(svgFile.c_str(), "rb");
   if (!file) return;
-  SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kIconPixels, kIconPixels);
+  const SdlSurface icon(IMG_LoadSizedSVG_RW(file, kIconPixels, kIconPixels));
   SDL_RWclose(file);
-  SDL_SetWindowIcon(state_->window.get(), icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(state_->window.get(), icon.get());
 }
 
 engine::Vec2 Window::PixelSize() const {

@@ -21,6 +21,9 @@ class Window {
     Offscreen,
   };
 
+  /// It cannot be made smaller than this.
+  static constexpr glm::ivec2 kSmallest{320, 200};
+
   /// Throws std::runtime_error, with one clear line, without a display or a usable GL.
   Window(Mode mode, glm::ivec2 size);
   ~Window();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "progress/handler_chain.h"
+#include "core/handler_chain.h"
 
 namespace Corvane {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/ui_tweens.h"
 #include "match/pavonix_sound_manager.h"
 #include "match/scoring/game_over_tracker.h"
+#include "progress/selected_level.h"
 #include "progress/store_manager.h"
-#include "screens/match/selected_level.h"
 #include "screens/menu/career_map_ui.h"
 #include "services/all_analytics_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/navigation/screen_manager.h"
 #include "match/scoring/game_cycle_manager.h"
-#include "screens/match/selected_level.h"
+#include "progress/selected_level.h"
 #include "services/all_analytics_manager.h"
 
 namespace Corvane::P2 {

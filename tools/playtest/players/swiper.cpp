@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/cast/batsman.h"
 #include "content/ground/ground_layout.h"
-#include "content/match/swing_batting.h"
 #include "engine/ui/canvas.h"
 
 namespace playtest {

@@ -3,15 +3,17 @@
 #include "progress/global_variables.h"
 #include "progress/player_data_manager2.h"
 
-/// What the screens of a match show of the level being played.
+/// The level that is being opened or played, as the player's data has it.
 namespace Corvane::SelectedLevel {
 
 inline int Index() { return GlobalVariables::CurrentSelectedLevelIndex; }
 
-/// The stars of its best win, 0 to 3.
-inline int SavedStars() {
-  return PlayerDataManager2::Instance()->playerData->levelStats.at(Index()).GetStarsAchieved();
+inline P2::LevelStats& SavedStats() {
+  return PlayerDataManager2::Instance()->playerData.value().levelStats.at(Index());
 }
+
+/// The stars of its best win, 0 to 3.
+inline int SavedStars() { return SavedStats().GetStarsAchieved(); }
 
 inline int CoinsFor(int stars) {
   return PlayerDataManager2::Instance()->GetLevelRewardData(Index()).GetRewardTokens(stars);

@@ -1,4 +1,4 @@
-#include "engine/time/scheduler.h"
+#include "engine/scene/scheduler.h"
 
 #include <optional>
 
