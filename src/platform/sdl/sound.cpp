@@ -16,7 +16,11 @@
 namespace platform {
 namespace {
 
-constexpr int kSampleRate = 48000;
+/// The clips' own format. Mixing in it and converting the mix spares each clip a slow conversion
+/// when it is first played, to three times its size.
+constexpr int kSampleRate = 32000;
+constexpr int kSpeakers = 1;
+constexpr int kNoFormatChanges = 0;
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 16;
 /// Leaves room for the crowd, the bat and a cheer to sound together without clipping.
@@ -46,7 +50,7 @@ class MixerOutput final : public engine::AudioOutput {
   explicit MixerOutput(std::filesystem::path assetFolder)
       : assetFolder_(std::move(assetFolder)),
         open_(audio_.Started() &&
-              Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+              Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples, nullptr, kNoFormatChanges) == 0) {
     if (open_) Mix_AllocateChannels(kChannels);
   }
 
