@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/world.h"
+#include "platform/memory_policy.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/subsystem.h"
 #include "platform/sdl/surface.h"
@@ -43,6 +44,7 @@ struct Window::State {
 };
 
 Window::Window(Mode mode, glm::ivec2 size) {
+  ReturnLargeBlocksWhenFreed();
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
