@@ -1,16 +1,18 @@
 // What a match costs, in a real window. run.py runs these and sets them beside their targets.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/asset_folder.h"
 #include "platform/gl/renderer.h"
+#include "platform/sdl/sound.h"
 #include "platform/sdl/window.h"
 #include "playtest/players/innings.h"
 #include "support/temporary_folder.h"
@@ -24,13 +26,24 @@ constexpr glm::ivec2 kWindowSize{1280, 720};
 constexpr int kLevel = 20;
 constexpr int kFramesTimed = 400;
 constexpr int kMatches = 50;
+/// Time for the neighbouring pages to be painted ahead.
+constexpr int kPicturesOfTheMap = 20;
 
+/// Gives the driver's game the window and the sound that a player's has.
 struct Screen {
-  void Show(const playtest::Driver& game) {
-    renderer.Draw(game.CollectPicture());
-    window.Present();
+  explicit Screen(const playtest::Driver& shown) : game(shown) {
+    game.World().InstalledDevices().Install<engine::AudioOutput>(
+        platform::OpenSound(platform::AssetFolder()));
   }
 
+  void Show(int times = 1) {
+    for (; times > 0; --times) {
+      renderer.Draw(game.CollectPicture());
+      window.Present();
+    }
+  }
+
+  const playtest::Driver& game;
   platform::Window window{platform::Window::Mode::Windowed, kWindowSize};
   platform::Renderer renderer{platform::AssetFolder()};
 };
@@ -73,16 +86,19 @@ double Median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-double ResidentMegabytes() {
-  double pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// One of the figures that the kernel keeps of this process's memory.
+double Megabytes(std::string_view label) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != label;) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
 }
 
 /// Draws the frames from each `opening` up to the next contact or outcome.
 void Draw(benchmark::State& state, EventID opening) {
   Season season;
-  Screen screen;
+  Screen screen(season.game);
   bool isInView = false;
   const auto watch = season.game.Observe([&](EventID event, const Payload&) {
     const bool closes =
@@ -95,7 +111,7 @@ void Draw(benchmark::State& state, EventID opening) {
   };
   // The first picture compiles the shaders, which is part of the load.
   advance();
-  screen.Show(season.game);
+  screen.Show();
 
   std::vector<double> times;
   for (auto _ : state) {
@@ -103,7 +119,7 @@ void Draw(benchmark::State& state, EventID opening) {
     advance();
     state.ResumeTiming();
     const auto start = Clock::now();
-    screen.Show(season.game);
+    screen.Show();
     times.push_back(Milliseconds(Clock::now() - start).count());
   }
   state.counters["median_ms"] = Median(times);
@@ -125,33 +141,37 @@ void UndrawnMatch(benchmark::State& state) {
 /// From the map to the match's first picture. Only the first in a process builds the content.
 void FirstLoad(benchmark::State& state) {
   Season season;
-  Screen screen;
-  screen.Show(season.game);
+  Screen screen(season.game);
+  screen.Show(kPicturesOfTheMap);
   for (auto _ : state) {
     season.Step();
-    screen.Show(season.game);
+    screen.Show();
   }
 }
 
 /// The caches fill during the first matches, so growth is counted from then on.
 void MemoryOverMatches(benchmark::State& state) {
   constexpr int kWarmingMatches = 10;
-  constexpr int kFramesBetweenPictures = 97;
+  constexpr int kFramesBetweenPictures = 293;
   Season season;
-  Screen screen;
+  Screen screen(season.game);
   const auto playMatches = [&](int count) {
     std::vector<double> atMap;
     for (int frame = 0; std::ssize(atMap) < count; ++frame) {
       season.Step();
-      if (season.IsAtMap() || frame % kFramesBetweenPictures == 0) screen.Show(season.game);
-      if (season.IsAtMap()) atMap.push_back(ResidentMegabytes());
+      if (season.IsAtMap()) {
+        screen.Show(kPicturesOfTheMap);
+        atMap.push_back(Megabytes("VmRSS:"));
+      } else if (frame % kFramesBetweenPictures == 0) {
+        screen.Show();
+      }
     }
     return Median({atMap.end() - kWarmingMatches / 2, atMap.end()});
   };
   for (auto _ : state) {
     const double before = playMatches(kWarmingMatches);
-    state.counters["resident_mb"] = before;
     state.counters["growth_mb"] = playMatches(kMatches) - before;
+    state.counters["peak_mb"] = Megabytes("VmHWM:");
   }
 }
 

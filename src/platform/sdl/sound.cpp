@@ -50,7 +50,8 @@ class MixerOutput final : public engine::AudioOutput {
   explicit MixerOutput(std::filesystem::path assetFolder)
       : assetFolder_(std::move(assetFolder)),
         open_(audio_.Started() &&
-              Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples, nullptr, kNoFormatChanges) == 0) {
+              Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples,
+                                  nullptr, kNoFormatChanges) == 0) {
     if (open_) Mix_AllocateChannels(kChannels);
   }
 
