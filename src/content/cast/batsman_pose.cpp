@@ -97,13 +97,13 @@ BattingPose ReadyStance() {
 BattingPose Dejected() {
   BattingPose pose = Stance();
   Pose& body = pose.body;
-  body.hips = {-0.4f, 0.96f, 0};
+  body.hips = {-0.56f, 0.96f, 0};
   body.pelvis = {.turn = 30, .bow = 6};
   body.chest = {.turn = 4, .bow = 20};
   body.head = {.bow = 58};
-  body.leftFoot = {.at = {-0.58f, 0, 0.16f}};
-  body.rightFoot = {.at = {-0.3f, 0, -0.14f}, .turn = 45};
-  pose.bat = BatHold::Along({-0.4f, 0.8f, 0.34f}, {0.04f, -1, 0.2f}, kForward);
+  body.leftFoot = {.at = {-0.74f, 0, 0.16f}};
+  body.rightFoot = {.at = {-0.42f, 0, -0.16f}, .turn = 45};
+  pose.bat = BatHold::Along({-0.56f, 0.8f, 0.34f}, {0.04f, -1, 0.2f}, kForward);
   return pose;
 }
 

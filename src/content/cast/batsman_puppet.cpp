@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/cast/batsman_strokes.h"
 #include "engine/time/game_time.h"
 
 namespace content::batsman {
@@ -13,6 +14,10 @@ namespace {
 constexpr AnimationId kWalkAcross{"LowerBlendX"};
 constexpr AnimationId kWalkAlong{"LowerBlendY"};
 constexpr float kLeanSeconds = 0.15f;
+constexpr float kPickUpSeconds = 0.35f;
+constexpr float kPutDownSeconds = 0.6f;
+/// The moment of a stroke that is most like the ready stance.
+constexpr float kPickedUp = 0.5f;
 constexpr float kSlumpSeconds = 1.1f;
 constexpr float kIntoClipSeconds = 0.06f;
 constexpr float kOutOfClipSeconds = 0.25f;
@@ -25,6 +30,9 @@ AnimationLayer WalkLayer() {
 }
 
 Puppet::Puppet() {
+  Listen(EventID::EVENT_BOWLER_AT_RELEASE_FRAME, &Puppet::Callback_Bowler_At_Release_Frame);
+  Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &Puppet::Callback_Ball_Is_Gone);
+  Listen(EventID::EVENT_OUTCOME_UPDATE, &Puppet::Callback_Ball_Is_Gone);
   Listen(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, &Puppet::Callback_Wicket);
   Listen(EventID::EVENT_BOTH_READY_DELIVERY, &Puppet::Callback_Both_Ready_Delivery);
 }
@@ -35,6 +43,8 @@ void Puppet::Callback_Both_Ready_Delivery() {
 }
 
 void Puppet::OnIkPass(IkGoals&) {
+  readiness_ =
+      Clamp01(readiness_ + kFrameSeconds / (isBallComing_ ? kPickUpSeconds : -kPutDownSeconds));
   if (isOut_) dejection_ += kFrameSeconds / kSlumpSeconds;
   seconds_ += kFrameSeconds;
   footwork_.Follow(Object().Position());
@@ -51,11 +61,14 @@ BattingPose Puppet::Waiting() const {
   pose.bat.rotation = AboutAxis(kRight, 16 * moving) * pose.bat.rotation;
   pose.body.chest.bow += 5 * lean_.x - 6 * moving;
   pose.body.chest.tilt += 6 * lean_.y;
+  if (readiness_ > 0) pose = Between(pose, ReadyStance(), glm::smoothstep(0.f, 1.f, readiness_));
   if (!isOut_) return pose;
   BattingPose dejected = Dejected();
   dejected.body.head.turn += 12 * std::sin(7 * seconds_);
   return Between(pose, dejected, glm::smoothstep(0.f, 1.f, dejection_));
 }
+
+float Puppet::PickedUpMoment() const { return kPickedUp * readiness_; }
 
 void Puppet::Show(BattingPose pose, float weight) {
   footwork_.ApplyTo(pose.body);
@@ -66,7 +79,9 @@ void Puppet::Show(BattingPose pose, float weight) {
 }
 
 void ClipPuppet::Perform() {
-  const bool inShot = shots->StateName() == kShotState && shots->Progress() < 1;
+  // A clip begins with the bat on the ground, so it takes over only once it has caught up with him.
+  const bool inShot = shots->StateName() == kShotState && shots->Progress() < 1 &&
+                      shots->Progress() * Stroke::kLength >= PickedUpMoment();
   weight_ = Clamp01(weight_ + kFrameSeconds / (inShot ? -kIntoClipSeconds : kOutOfClipSeconds));
   Show(Waiting(), glm::smoothstep(0.f, 1.f, weight_));
 }

@@ -27,6 +27,9 @@ class Puppet : public BusComponent, public engine::IkSource {
   /// This frame's pose between shots.
   BattingPose Waiting() const;
 
+  /// The moment of a stroke to which he has already picked the bat up while waiting.
+  float PickedUpMoment() const;
+
   /// Puts `pose` on the bones and the bat, over what the clips gave by `weight`, 0 to 1.
   void Show(BattingPose pose, float weight = 1);
 
@@ -36,10 +39,15 @@ class Puppet : public BusComponent, public engine::IkSource {
  private:
   void OnIkPass(engine::IkGoals& goals) final;
 
+  void Callback_Bowler_At_Release_Frame() { isBallComing_ = true; }
+  void Callback_Ball_Is_Gone() { isBallComing_ = false; }
   void Callback_Wicket() { isOut_ = true; }
   void Callback_Both_Ready_Delivery();
 
   Footwork footwork_;
+  bool isBallComing_ = false;
+  /// How far he has picked the bat up for it, 0 to 1.
+  float readiness_ = 0;
   bool isOut_ = false;
   /// How far he has slumped since, 0 to 1.
   float dejection_ = 0;

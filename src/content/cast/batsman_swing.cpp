@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "content/ground/ground_layout.h"
 #include "core/corvane_strings.h"
@@ -54,10 +53,6 @@ const std::array<SwingPuppet::Shot, 3> kShots{{
 
 constexpr const char* kIdle = "UpperIdle";
 constexpr float kFadeSeconds = 0.14f;
-constexpr float kPickUpSeconds = 0.35f;
-constexpr float kPutDownSeconds = 0.7f;
-/// The moment of a stroke that is most like the ready stance.
-constexpr float kPickedUp = 0.5f;
 /// How the stroke chases the drag: the share of the gap that a frame closes, and at most how much.
 constexpr float kChase = 0.6f;
 constexpr float kFastestChase = 0.075f;
@@ -94,8 +89,6 @@ AnimationLayer SwingLayer() {
 SwingPuppet::SwingPuppet() {
   Listen(EventID::EVENT_BALL2_INPUT_RECEIVED, &SwingPuppet::Callback_Ball2_Input_Received);
   Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &SwingPuppet::Callback_Ball2_Contact_With_Bat);
-  Listen(EventID::EVENT_BOWLER_AT_RELEASE_FRAME, &SwingPuppet::Callback_Bowler_At_Release_Frame);
-  Listen(EventID::EVENT_OUTCOME_UPDATE, &SwingPuppet::Callback_Ball_Is_Gone);
 }
 
 void SwingPuppet::OnCreate() {
@@ -109,7 +102,6 @@ void SwingPuppet::Callback_Ball2_Input_Received(const Payload& key) {
 }
 
 void SwingPuppet::Callback_Ball2_Contact_With_Bat(const Payload& contact) {
-  isBallComing_ = false;
   if (!shown_) return;
   AimAt(Corvane::BallContactPayload::From(contact).contactPoint, 1);
   // This frame's playing on brings the blade exactly onto the ball.
@@ -128,22 +120,15 @@ void SwingPuppet::Perform() {
   } else if (shown_) {
     PlayOn();
   }
-  const BattingPose pose = shown_ ? stroke_->At(strokeSeconds_) : Watching();
+  const BattingPose pose = shown_ ? stroke_->At(strokeSeconds_) : Waiting();
   fade_ = std::min(fade_ + kFrameSeconds / kFadeSeconds, 1.f);
   latest_ = fade_ < 1 ? Between(fadingFrom_, pose, glm::smoothstep(0.f, 1.f, fade_)) : pose;
   Show(latest_);
 }
 
-BattingPose SwingPuppet::Watching() {
-  readiness_ =
-      Clamp01(readiness_ + kFrameSeconds / (isBallComing_ ? kPickUpSeconds : -kPutDownSeconds));
-  if (readiness_ == 0) return Waiting();
-  return Between(Waiting(), ReadyStance(), glm::smoothstep(0.f, 1.f, readiness_));
-}
-
 void SwingPuppet::Begin(const Shot& shot) {
   shown_ = &shot;
-  strokeSeconds_ = kPickedUp * std::exchange(readiness_, 0.f);
+  strokeSeconds_ = PickedUpMoment();
   struck_ = false;
   fadingFrom_ = latest_;
   fade_ = 0;

@@ -28,11 +28,6 @@ class SwingPuppet final : public Puppet {
   void Callback_Ball2_Input_Received(const Payload& key);
   void Callback_Ball2_Contact_With_Bat(const Payload& contact);
 
-  void Callback_Bowler_At_Release_Frame() { isBallComing_ = true; }
-  void Callback_Ball_Is_Gone() { isBallComing_ = false; }
-
-  /// This frame's pose while no stroke is shown.
-  BattingPose Watching();
   void Begin(const Shot& shot);
   void FollowDrag();
   void PlayOn();
@@ -46,10 +41,6 @@ class SwingPuppet final : public Puppet {
   /// Where the delivery pitches and where it passes the crease.
   engine::Vec3 bounce_{0.2f, 0, 3};
   engine::Vec3 passing_{0.2f, 0.5f, 0.8f};
-
-  bool isBallComing_ = false;
-  /// How far he has picked the bat up, 0 to 1.
-  float readiness_ = 0;
 
   /// The shot that the player holds, and the one that is being shown; null for none.
   const Shot* held_ = nullptr;

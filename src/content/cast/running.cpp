@@ -5,6 +5,7 @@
 
 #include "content/cast/common_moves.h"
 #include "content/figures/bat.h"
+#include "content/motion/footwork.h"
 #include "content/motion/gait.h"
 #include "content/motion/pose_solver.h"
 #include "core/game_payloads.h"
@@ -22,6 +23,7 @@ constexpr int kMostRuns = 3;
 /// He finishes his stroke first.
 constexpr float kSetOffSeconds = 0.55f;
 constexpr float kTakeOverSeconds = 0.3f;
+constexpr float kBreathSeconds = 2;
 constexpr float kAcceleration = 10;
 constexpr float kTurnDegreesPerSecond = 540;
 
@@ -83,7 +85,8 @@ void RunningBetweenWickets::Show(const Run& run) const {
   Pose standing = Standing();
   standing.head.bow = run.isOut ? 45 : 0;
   standing.rightHand = {.at = {0.1f, -0.5f, 0.15f}, .from = Hand::From::Chest};
-  PoseFigure(figure, Moved(standing, place, run.turn), weight);
+  PoseFigure(figure, Moved(Breathing(standing, run.seconds / kBreathSeconds), place, run.turn),
+             weight);
   PoseFigure(figure, Moved(RunningPose(kGait, run.distance / kGait.speed), place, run.turn),
              weight * Clamp01(2 * run.speed / kGait.speed));
 

@@ -33,7 +33,7 @@ constexpr float kGrassResistance = 5.5F;
 constexpr Vec3 kTurfSize{400, 10, 400};
 
 constexpr int kStreakPieces = 24;
-constexpr Colour kStreakColour = Colour::Hex(0xFFD84A).WithAlpha(0.85F);
+constexpr Colour kStreakColour = kWhite.WithAlpha(0.85F);
 constexpr Colour kHaloEdge = Colour::Hex(0x0E1B3D);
 
 /// A sphere turned inside out: from any side it is seen as a disc behind the ball.

@@ -3,6 +3,7 @@
 #include "content/ground/stadium.h"
 #include "content/match/bowling.h"
 #include "content/match/caught_ball.h"
+#include "content/match/cheering.h"
 #include "content/match/fielding.h"
 #include "content/match/hit_ball.h"
 #include "content/match/match_camera.h"
@@ -27,7 +28,9 @@ using namespace Corvane;
 namespace {
 
 void AddGround(SceneObject& scene) {
-  AddStadium(scene).sightScreenText.Add<SightScreenController>();
+  const Stadium stadium = AddStadium(scene);
+  stadium.sightScreenText.Add<SightScreenController>();
+  AddCheering(stadium.root);
   AddGroundColliders(scene);
   AddWickets(scene);
   AddUmpire(scene);

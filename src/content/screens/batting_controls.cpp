@@ -1,5 +1,6 @@
 #include "content/screens/batting_controls.h"
 
+#include <cmath>
 #include <utility>
 
 #include "content/theme/widgets.h"
@@ -52,6 +53,13 @@ UiRect& AddKnob(SceneObject& pad) {
   return RectOf(AddSprite(pad, "Handle", {{}, kKnobSize}, "hud/joystick_knob").Object());
 }
 
+/// The shot's button is gone under the thumb, so the pad says which way to drag from the press.
+void PointAcrossPad(SceneObject& arrow, Vec2 press) {
+  const float degrees =
+      press == Vec2{} ? kDrive.dragDegrees : glm::degrees(std::atan2(-press.y, -press.x));
+  arrow.SetLocalEuler({0, 0, degrees});
+}
+
 UiImage& AddTapButton(SceneObject& root, std::string name, Vec2 position, Sprite sprite,
                       std::function<void()> onClick) {
   UiImage& image = AddSprite(root, std::move(name),
@@ -92,8 +100,13 @@ ShotControls AddShotControls(SceneObject& panel, const JoystickRelay& relay) {
 
   auto& joystick = area.Add<P2::ShotJoystick>();
   joystick.pad = RectOf(pad);
+  SceneObject& guide =
+      AddSprite(pad, "SwipeGuide", {{}, Vec2{150}}, "icons/arrow", kWhite.WithAlpha(0.6f)).Object();
   joystick.handle = AddKnob(pad);
-  joystick.onPress = [&relay] { relay.ShotPointerDown(); };
+  joystick.onPress = [&relay, &joystick, &guide] {
+    PointAcrossPad(guide, joystick.Direction());
+    relay.ShotPointerDown();
+  };
   joystick.onRelease = [&relay] { relay.ShotPointerUp(); };
   UiRect& swipeReference = AddRect(pad, "AngleReference", {}, {});
   // The oval is the knob's reach.
