@@ -28,12 +28,12 @@ using namespace Corvane::P2::Onboarding;
 
 namespace {
 
-/// The first ball stops beside the batsman, at his hip, where it hides nothing of him.
-constexpr int kFirstBallLine = 8;
-constexpr int kFirstBallBand = 1;
+/// The first ball stops at the batsman's shoulder, where it does not hide his face.
+constexpr int kFirstBallLine = 7;
+constexpr int kFirstBallBand = 2;
 /// Both shots fly away from here, through the ball: the first to the right of the picture and the
 /// second to the left.
-constexpr Vec3 kHitOrigin{-0.05F, 0.4F, -0.35F};
+constexpr Vec3 kHitOrigin{0.1F, 0.8F, -0.15F};
 
 /// Clear of the camera's paths, and of the two shots.
 constexpr Vec3 kFielderPlaces[] = {{9.2F, 0, 2.1F}, {-9.2F, 0, 2.1F}, {7.8F, 0, 14}, {-6, 0, 15}};
@@ -96,6 +96,8 @@ void AddCamera(SceneObject& scene) {
   camera.endPosition2 = {0, 2.5F, 5.5F};
   camera.endEulerRotation2 = {17.5F, 180, 0};
   camera.endFov2 = 40;
+  // He stands to the leg side of his mark, and must not swing under the video or the buttons.
+  camera.endPosition7.x = -0.3F;
 }
 
 void AddSoundAndHaptics(SceneObject& scene) {

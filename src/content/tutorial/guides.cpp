@@ -2,7 +2,7 @@
 
 #include "content/screens/batting_controls.h"
 #include "content/theme/widgets.h"
-#include "content/tutorial/hand.h"
+#include "content/tutorial/gestures.h"
 #include "screens/flourishes.h"
 #include "tutorial/gesture_hint.h"
 
@@ -29,10 +29,10 @@ constexpr Lesson kFirstWalk{"Guide3", "icons/target", "Walk to the circle",
                             "Drag the stick the way the arrows point.", 0};
 constexpr Lesson kSecondWalk{"Guide4", "icons/target", "Now the other way",
                              "Let go, then drag the stick to the new circle.", 1};
-constexpr Lesson kHitRight{"Guide5", "icons/ball", "Ball on the right",
-                           "Tap RIGHT to hit it away on that side.", 2};
-constexpr Lesson kHitLeft{"Guide6", "icons/ball", "Ball on the left",
-                          "Tap LEFT to hit it away on that side.", 3};
+constexpr Lesson kHitRight{"Guide5", "icons/ball", "Hit it to the right",
+                           "The ball sits up. Tap the RIGHT button.", 2};
+constexpr Lesson kHitLeft{"Guide6", "icons/ball", "Now to the left",
+                          "This one is wide. Tap the LEFT button.", 3};
 constexpr Lesson kSwipe{"Guide8", "icons/trophy", "Match time!",
                         "In a match you SWIPE as the ball arrives.", kTasks};
 
@@ -44,7 +44,7 @@ constexpr Vec2 kFirstPush{78, -92};
 constexpr Vec2 kSecondPush{-98, 70};
 constexpr Vec2 kDriveSwipe{0, -330};
 /// From the middle of a button to where the finger lands and hides least of it.
-constexpr Vec2 kFingerOffset{44, -14};
+constexpr Vec2 kFingerOffset{52, 26};
 
 void AddProgress(SceneObject& card, int tasksDone) {
   constexpr float kPitch = 134;
@@ -87,15 +87,7 @@ Vec2 AddSwipeDiagram(SceneObject& guide) {
   SceneObject& track = AddGroup(guide, "SwipeTrack", {{}, {}, Anchor::kBottomRight});
   const Vec2 start = RectOf(AddShotMarkers(guide).drive.Object()).anchoredPosition;
 
-  constexpr float kWidth = 120;
-  AddBox(track, "Lane", {start + kDriveSwipe / 2.0F, {kWidth, kWidth - kDriveSwipe.y}},
-         {Palette::kNavy.WithAlpha(0.75F), Palette::kNavy.WithAlpha(0.45F), kWidth / 2, 4, kWhite});
-  for (const float share : {0.45F, 0.7F, 0.95F}) {
-    AddSprite(track, "Chevron", {start + kDriveSwipe * share, Vec2{84}}, "icons/chevron",
-              Palette::kGold)
-        .Object()
-        .SetLocalEuler({0, 0, -90});
-  }
+  AddSwipeLane(track, start, kDriveSwipe);
   SceneObject& caption = AddPill(track, "SwipeCaption", {{start.x, 66}, {600, 84}});
   AddLabel(caption, "Text", {{}, {540, 60}}, Text::Heading(40), "Hold a shot, then swipe");
   return start;

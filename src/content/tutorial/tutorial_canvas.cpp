@@ -60,6 +60,8 @@ void AddHintVideo(SceneObject& panel) {
       AddCard(panel, "HintVideo",
               {{-size.x - kMargin, -size.y / 2 - kMargin}, size, Anchor::kTopRight}, 36);
   RectOf(card).pivot = Anchor::kLeft;
+  // Light, or the picture would melt into the same ground behind it.
+  AddBox(card, "Rim", {{}, size}, Flat(kWhite, 36));
   auto& picture = AddGroup(card, "Picture", {{}, kVideoSize}).Add<UiImage>();
   picture.videoFrame = [&player] { return player.Frame(); };
   picture.videoRadius = 27;

@@ -1,4 +1,6 @@
-#include "content/tutorial/hand.h"
+#include "content/tutorial/gestures.h"
+
+#include <cmath>
 
 #include "content/theme/widgets.h"
 
@@ -34,6 +36,19 @@ PointingHand AddPointingHand(SceneObject& parent, std::string name, Vec2 anchor)
             kBlack.WithAlpha(0.3F));
   AddSprite(wrist, "Hand", {middle, Vec2{kHandSide}}, "icons/hand");
   return {tip, ripple};
+}
+
+void AddSwipeLane(SceneObject& parent, Vec2 from, Vec2 drag) {
+  constexpr float kWidth = 120;
+  const float length = glm::length(drag);
+  const Colour shade = Palette::kNavy.WithAlpha(0.7F);
+  SceneObject& lane = AddBox(parent, "SwipeLane", {from + drag / 2.0F, {length + kWidth, kWidth}},
+                             {shade, shade, kWidth / 2, 4, kWhite})
+                          .Object();
+  lane.SetLocalEuler({0, 0, glm::degrees(std::atan2(drag.y, drag.x))});
+  for (const float share : {-0.05F, 0.2F, 0.45F}) {
+    AddSprite(lane, "Chevron", {{length * share, 0}, Vec2{84}}, "icons/chevron", Palette::kGold);
+  }
 }
 
 }  // namespace content

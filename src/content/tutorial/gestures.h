@@ -17,4 +17,8 @@ struct PointingHand {
 /// Placed from `anchor` of its parent.
 PointingHand AddPointingHand(engine::SceneObject& parent, std::string name, engine::Vec2 anchor);
 
+/// The path of a swipe, with chevrons that point along it. `from` is measured from the middle of
+/// `parent`.
+void AddSwipeLane(engine::SceneObject& parent, engine::Vec2 from, engine::Vec2 drag);
+
 }  // namespace content
