@@ -94,10 +94,9 @@ TEST_F(TutorialTest, LeadsANewPlayerIntoAFreeFirstMatchAndNeverComesBack) {
   const int energy = Energy().Lives();
   pupil->PlayTo(Stages::kSendOff);
   EXPECT_THAT(stages, ElementsAre(1, 2, 3, 4, 5, 6, 7));
-  EXPECT_THAT(senses->heard,
-              ElementsAre("tutorialAmbience", "stageComplete", "stageComplete", "shotSound",
-                          "crowd2_3Reaction", "stageComplete", "shotSound", "crowd2_3Reaction",
-                          "stageComplete"));
+  EXPECT_THAT(senses->heard, ElementsAre("tutorialAmbience", "stageComplete", "stageComplete",
+                                         "shotSound", "crowd2_3Reaction", "stageComplete",
+                                         "shotSound", "crowd2_3Reaction", "stageComplete"));
   EXPECT_THAT(senses->felt, ElementsAre(HapticPattern::RigidImpact, HapticPattern::RigidImpact));
 
   game->Publish(EventID::TUTORIAL_STAGE_COMPLETED);

@@ -99,7 +99,9 @@ TEST_F(TutorialBatColliderTest, LaunchesTheBallItselfOnceAStageAndEndsThatStageO
     collider.ball3 = hitBall;
   });
   SceneObject& bowled = Build([](SceneObject& holder) { holder.AddChild("Ball1", {1, 2, 3}); });
-  const auto touch = [&](SceneObject& visitor) { bat.OnVisitorEntered({visitor, bat.Object(), {}}); };
+  const auto touch = [&](SceneObject& visitor) {
+    bat.OnVisitorEntered({visitor, bat.Object(), {}});
+  };
   SceneObject& ball = *bowled.FindChild("Ball1");
   Stages::Announce(Stages::kHitRight);
   RunFrames();

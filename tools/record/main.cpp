@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kVideoKilobytes = 700;
 constexpr std::size_t kStillKilobytes = 300;
-constexpr std::size_t kAnimationKilobytes = 1500;
+constexpr std::size_t kAnimationKilobytes = 2000;
 
 void Record(const fs::path& project, const std::vector<std::string>& only) {
   const auto video = [&](const std::string& name, const Film& film) {
