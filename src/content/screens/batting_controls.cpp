@@ -102,13 +102,14 @@ ShotControls AddShotControls(SceneObject& panel, const JoystickRelay& relay) {
   joystick.pad = RectOf(pad);
   SceneObject& guide =
       AddSprite(pad, "SwipeGuide", {{}, Vec2{150}}, "icons/arrow", kWhite.WithAlpha(0.6f)).Object();
+  // The bat finds it by its place: it has to be the pad's second child.
+  UiRect& swipeReference = AddRect(pad, "AngleReference", {}, {});
   joystick.handle = AddKnob(pad);
   joystick.onPress = [&relay, &joystick, &guide] {
     PointAcrossPad(guide, joystick.Direction());
     relay.ShotPointerDown();
   };
   joystick.onRelease = [&relay] { relay.ShotPointerUp(); };
-  UiRect& swipeReference = AddRect(pad, "AngleReference", {}, {});
   // The oval is the knob's reach.
   pad.Add<UiImage>("hud/shot_pad").fit = SpriteLook::Fit::Stretch;
 

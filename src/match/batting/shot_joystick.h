@@ -9,8 +9,8 @@ namespace Corvane::P2 {
 /// a cut and on its top edge for a drive, so the direction at the press is (-1, 0), (1, 0) or
 /// (0, 1) and the swipe runs across the whole pad.
 ///
-/// The pad is the object's first child. Its children are the handle and then the swipe reference,
-/// which the bat moves.
+/// The pad is the object's first child. Its own second child is the swipe reference, which the bat
+/// moves.
 class ShotJoystick final : public engine::FloatingJoystick {
  public:
   /// The pad's anchored position at rest, recorded before the first frame.
