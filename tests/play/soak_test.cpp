@@ -6,17 +6,14 @@
 
 namespace {
 
-/// A fault is thrown, and names the seed with which the soak program repeats it.
-void Soak(std::uint64_t seed, int deliveries) {
+// A fault is thrown. The soak program repeats it from the same seed, and can write its trace.
+TEST(Soak, AShortSliceOfRandomPlayFindsNoFault) {
   const TemporaryFolder folder;
-  soak::Report report =
-      soak::Run({.dataFolder = folder.Path(), .seed = seed, .deliveries = deliveries});
+  soak::Report report = soak::Run({.dataFolder = folder.Path(), .seed = 1, .deliveries = 300});
   EXPECT_GT(report.counts["minimise in mid-ball"], 0);
   EXPECT_GT(report.counts["resize in mid-ball"], 0);
   EXPECT_GT(report.coinsEarned, 0);
   EXPECT_GT(report.coinsSpent, 0);
 }
-
-TEST(Soak, AShortSliceOfRandomPlayFindsNoFault) { Soak(1, 300); }
 
 }  // namespace
