@@ -24,10 +24,11 @@ struct Heading {
   float elevation;
 };
 
-/// Flies to the keeper's right, and carries to him if it was fine and high enough.
-constexpr Heading kOutsideEdge{158, -11};
-/// Loops over the keeper's left shoulder.
-constexpr Heading kTopEdge{-120, 50};
+/// Pops up wide of the keeper: a catch if there is a slip or a point, and safe in the first levels,
+/// which have neither.
+constexpr Heading kOutsideEdge{138, 58};
+/// Loops away just behind square leg.
+constexpr Heading kTopEdge{-108, 32};
 /// Is squeezed into the ground and trickles up the pitch.
 constexpr Heading kInsideEdge{-15, -70};
 
