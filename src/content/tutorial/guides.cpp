@@ -89,7 +89,7 @@ Vec2 AddSwipeDiagram(SceneObject& guide) {
 
   AddSwipeLane(track, start, kDriveSwipe);
   SceneObject& caption = AddPill(track, "SwipeCaption", {{start.x, 66}, {600, 84}});
-  AddLabel(caption, "Text", {{}, {540, 60}}, Text::Heading(40), "Hold a shot, then swipe");
+  AddLabel(caption, "Text", {{}, {540, 60}}, Text::Heading(40), "Swipe from a shot button");
   return start;
 }
 

@@ -108,7 +108,7 @@ void AddHalo(SceneObject& look) {
   constexpr int kSides = 40;
   static const auto mesh = Shared(Moved(
       Roundel(kBallRadius, kSides,
-              {{1.85F, kWhite.WithAlpha(0.45F)}, {2.2F, Palette::kGold}, {2.32F, Palette::kNavy}}),
+              {{1.5F, kWhite.WithAlpha(0.45F)}, {2.2F, Palette::kGold}, {2.32F, Palette::kNavy}}),
       {}, {90, 0, 0}));
   AddModel(look.AddChild("Halo"), "Rings", mesh,
            {.lit = false, .transparent = true, .doubleSided = true, .castsShadow = false})
