@@ -56,14 +56,14 @@ def prepare_career(programs, folder):
     return [(x + w // 2, y + h // 2) for x, y, w, h in (rects["Level1"], rects["OnClickPlay"])]
 
 
-def cpu_percent(process, seconds):
-    def used():
-        fields = Path(f"/proc/{process.pid}/stat").read_text().split()
-        return (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
+def wakings(process, seconds):
+    """How many times the loop's thread is given the processor. Nothing is drawn without it."""
+    def so_far():
+        return int(Path(f"/proc/{process.pid}/schedstat").read_text().split()[2])
 
-    before = used()
+    before = so_far()
     time.sleep(seconds)
-    return 100 * (used() - before) / seconds
+    return so_far() - before
 
 
 def asleep_percent(process, samples=500):
@@ -100,7 +100,7 @@ def measure_real_window(programs, display):
             figures["peak_mb"] = peak_megabytes(game)
 
             display.xdotool("search", "--name", "Pavonix Cricket", "windowunmap", "sleep", 0.5)
-            figures["minimised_cpu_percent"] = cpu_percent(game, 2)
+            figures["minimised_wakings"] = wakings(game, 2)
             return figures
         finally:
             game.terminate()

@@ -26,7 +26,7 @@ ROWS = [
     ("peak memory over 60 matches", "MemoryOverMatches.peak_mb", "MB", "200 or less"),
     ("growth over 50 matches", "MemoryOverMatches.growth_mb", "MB", "none"),
     ("the loop is asleep, on the map", "asleep_percent", "% of the time", "above 0"),
-    ("CPU time while minimised", "minimised_cpu_percent", "% of a core", "none"),
+    ("the loop wakes, in 2 s minimised", "minimised_wakings", "times", "never"),
 ]
 
 
