@@ -1,5 +1,6 @@
 #include "record/videos.h"
 
+#include "content/cue.h"
 #include "content/theme/cover.h"
 #include "content/theme/widgets.h"
 #include "engine/time/game_time.h"
@@ -59,6 +60,8 @@ void ShootTheStroke(Replay& replay, const Highlight& six, Film& film, double lea
 void ShootTheFlight(Replay& replay, const Highlight& six, Film& film, double linger) {
   CanvasGroup& lastOutcome = FadeOut(replay, "OutcomeImage");
   FadeOut(replay, "PlayerInputPannel");
+  // A crowd that jumps would take up half of the file.
+  replay.Game().Where("Crowd").GetInParents<Cue>()->SetEnabled(false);
   // A held camera does not close in on the ball as the game's does.
   replay.Game().World().Find<Corvane::P2::BallHighlight>()->trueSizeDistance /= 2;
   replay.Shoot(film, six.outcome - replay.Game().Time() - kFrameSeconds);
