@@ -2,8 +2,8 @@
 
 namespace platform {
 
-/// Has the allocator hand every window-sized block back to the system when it is freed. Left to
-/// itself it learns to keep them, and a few trips between map and match add a third to the memory.
-void ReturnLargeBlocksWhenFreed();
+/// Has the allocator keep one heap, and hand every window-sized block back to the system when it is
+/// freed. Left to itself it hoards them: a few trips between map and match add half to the memory.
+void KeepMemoryTight();
 
 }  // namespace platform

@@ -44,7 +44,7 @@ struct Window::State {
 };
 
 Window::Window(Mode mode, glm::ivec2 size) {
-  ReturnLargeBlocksWhenFreed();
+  KeepMemoryTight();
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
