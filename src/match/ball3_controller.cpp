@@ -34,9 +34,7 @@ void Ball3Controller::SimulateBall3(const BallContactPayload& contact) {
   if (hasOutcome_) return;
   ball3->SetPosition(contact.contactPoint);
   ball3->Show();
-  ball3Rb->isKinematic = false;
-  ball3Rb->Halt();
-  ball3Rb->Push(contact.direction * contact.force * multiplier);
+  ball3Rb->Launch(contact.direction * contact.force * multiplier);
   isBall3Triggered = true;
 }
 

@@ -8,8 +8,12 @@ namespace Corvane::P2 {
 
 using namespace engine;
 
+namespace {
+
 /// Metres. A piece of the streak that would be shorter is left out.
 constexpr float kShortestPiece = 0.01F;
+
+}  // namespace
 
 void BallHighlight::OnFirstFrame() {
   camera_ = Camera::Main(&Object());

@@ -7,7 +7,11 @@
 
 namespace Corvane {
 
+namespace {
+
 constexpr float kShownSeconds = 2;
+
+}  // namespace
 
 void SightScreenController::DisableSightScreenText() { Object().Hide(); }
 

@@ -6,7 +6,11 @@
 
 namespace Corvane::P2 {
 
+namespace {
+
 constexpr int kLastSparedLevelIndex = 4;
+
+}  // namespace
 
 void StumpsCollisionHandler::OnVisitorEntered(const engine::Visit& visit) {
   const std::string& tag = visit.visitor.tag;

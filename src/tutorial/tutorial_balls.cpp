@@ -77,18 +77,12 @@ void TutorialBall3Controller::SimulateBall3(const Payload& contact) {
   const auto hit = BallContactPayload::From(contact);
   ball3->SetPosition(hit.contactPoint);
   ball3->Show();
-  Launch(*ball3Rb, hit.direction * hit.force * multiplier);
+  ball3Rb->Launch(hit.direction * hit.force * multiplier);
 }
 
 Routine TutorialBall3Controller::Reset() {
   co_await Seconds(kWatchSeconds);
   Stages::Complete();
-}
-
-void Launch(RigidBody& ball, Vec3 impulse) {
-  ball.isKinematic = false;
-  ball.Halt();
-  ball.Push(impulse);
 }
 
 }  // namespace Corvane::P2::Onboarding

@@ -62,8 +62,5 @@ class TutorialBall3Controller final : public Singleton<TutorialBall3Controller> 
   bool isEndingStage_ = false;
 };
 
-/// Frees a ball's body and sends it off from rest.
-void Launch(engine::RigidBody& ball, engine::Vec3 impulse);
-
 }  // namespace P2::Onboarding
 }  // namespace Corvane

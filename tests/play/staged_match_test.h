@@ -7,6 +7,7 @@
 #include "match/scoring/score_tracker.h"
 #include "play/menu_test.h"
 #include "progress/store_manager.h"
+#include "support/coins.h"
 
 /// A real match whose bowler stands still, so that the test says what becomes of each ball.
 class StagedMatchTest : public MenuTest {
@@ -63,10 +64,6 @@ class StagedMatchTest : public MenuTest {
   engine::Vec2 MiddleOf(const std::string& name) const {
     return game->FindUi(name).value().rect.Centre();
   }
-  static int Coins() {
-    return Corvane::StoreManager::GetBalance(Corvane::StoreManager::COINS_ITEM_ID);
-  }
-
   /// Counted from the end of StartMatch.
   int deliveries = 0;
   int results = 0;

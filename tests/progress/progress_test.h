@@ -2,6 +2,7 @@
 
 #include "progress/player_data_manager2.h"
 #include "progress/store_manager.h"
+#include "support/coins.h"
 #include "support/launch_test.h"
 
 class ProgressTest : public LaunchTest {
@@ -18,6 +19,4 @@ class ProgressTest : public LaunchTest {
     RunFrames();
     return manager;
   }
-
-  static int Coins() { return Corvane::StoreManager::GetBalance(kCoins); }
 };

@@ -11,6 +11,7 @@
 #include "services/session_tracker.h"
 #include "services/third_party_initializer.h"
 #include "services/user_properties.h"
+#include "support/coins.h"
 #include "support/launch_test.h"
 
 class ServicesTest : public LaunchTest {
@@ -36,10 +37,6 @@ class ServicesTest : public LaunchTest {
     });
     world->scenes.Open(Corvane::CorvaneStrings::InitScene);
     RunSeconds(0.25f);
-  }
-
-  static int Coins() {
-    return Corvane::StoreManager::GetBalance(Corvane::StoreManager::COINS_ITEM_ID);
   }
 
   bool careerMapUp = true;

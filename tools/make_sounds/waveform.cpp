@@ -107,7 +107,8 @@ Signal AsLoop(Signal signal, double seconds, double peak) {
   Signal loop(Samples(seconds));
   for (std::size_t i = 0; i < signal.size(); ++i) loop[i % loop.size()] += signal[i];
   // Any point can be the start; at the quietest sample, playing begins without a click.
-  std::ranges::rotate(loop, std::ranges::min_element(loop, {}, [](double s) { return s * s; }));
+  const auto quietest = std::ranges::min_element(loop, {}, [](double s) { return s * s; });
+  std::rotate(loop.begin(), quietest, loop.end());
   return WithPeak(std::move(loop), peak);
 }
 

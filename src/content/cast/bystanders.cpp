@@ -88,7 +88,8 @@ SharedClip Signal(std::string name, const std::vector<Arms>& arms) {
   add(0, hanging);
   add(0.2f, halfway);
   for (std::size_t i = 0; i < arms.size(); ++i) {
-    add(Lerp(0.45f, kSeconds - 0.4f, float(i) / float(arms.size() - 1)), arms[i]);
+    add(Lerp(0.45f, kSeconds - 0.4f, static_cast<float>(i) / static_cast<float>(arms.size() - 1)),
+        arms[i]);
   }
   add(kSeconds - 0.2f, halfway);
   add(kSeconds, hanging);

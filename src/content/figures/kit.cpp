@@ -54,7 +54,8 @@ Looks LooksOf(int person) { return kPeople[static_cast<std::size_t>(person) % kP
 Paint Blend(Paint from, Paint to, float t) {
   Paint mixed = 0;
   for (const int shift : {0, 8, 16}) {
-    const float channel = std::lerp(float(from >> shift & 0xFF), float(to >> shift & 0xFF), t);
+    const float channel = std::lerp(static_cast<float>(from >> shift & 0xFF),
+                                    static_cast<float>(to >> shift & 0xFF), t);
     mixed |= static_cast<Paint>(std::lround(channel)) << shift;
   }
   return mixed;

@@ -54,7 +54,8 @@ struct Grid {
 
   void FaceOutward(std::optional<Vec3> facing) {
     Vec3 middle(0);
-    for (const SurfacePoint& point : points) middle += point.position / float(points.size());
+    for (const SurfacePoint& point : points)
+      middle += point.position / static_cast<float>(points.size());
     float outward = 0;
     for (std::size_t i = 0; i < points.size(); ++i)
       outward += glm::dot(normals[i], facing.value_or(At(i) - middle));
@@ -135,7 +136,7 @@ void Sculpture::AddSheet(const Sheet& sheet) {
         return *corner;
       });
       // The diagonals are mirrored half way round, which keeps a face or a chest symmetrical.
-      if (2 * column >= sheet.columns) std::ranges::rotate(patch, patch.begin() + 1);
+      if (2 * column >= sheet.columns) std::rotate(patch.begin(), patch.begin() + 1, patch.end());
       AddTriangle(patch[0], patch[1], patch[2]);
       AddTriangle(patch[0], patch[2], patch[3]);
     }

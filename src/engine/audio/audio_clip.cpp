@@ -21,7 +21,8 @@ constexpr std::size_t kDataSizeAt = 40;
 
 std::uint32_t NumberAt(const WaveHeader& header, std::size_t offset) {
   std::uint32_t number = 0;
-  for (std::size_t i = 4; i-- > 0;) number = number << 8 | std::uint8_t(header[offset + i]);
+  for (std::size_t i = 4; i-- > 0;)
+    number = number << 8 | static_cast<std::uint8_t>(header[offset + i]);
   return number;
 }
 
@@ -34,7 +35,8 @@ AudioClip AudioClip::Load(std::string name) {
   file.read(header.data(), header.size());
   const std::uint32_t bytesPerSecond = NumberAt(header, kBytesPerSecondAt);
   if (std::string_view(&header[kDataMarkAt], 4) == "data" && bytesPerSecond > 0) {
-    clip.length = float(NumberAt(header, kDataSizeAt)) / float(bytesPerSecond);
+    clip.length =
+        static_cast<float>(NumberAt(header, kDataSizeAt)) / static_cast<float>(bytesPerSecond);
   } else {
     Log::Error("Cannot read the sound " + clip.File());
   }

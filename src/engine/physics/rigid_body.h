@@ -35,6 +35,13 @@ class RigidBody final : public Component {
     if (!isKinematic) velocity += impulse / mass;
   }
 
+  /// Frees the body, and sends it off from rest.
+  void Launch(Vec3 impulse) {
+    isKinematic = false;
+    Halt();
+    Push(impulse);
+  }
+
   /// Adds to gravity for the coming step alone, whatever the mass. For OnPhysicsStep.
   void Accelerate(Vec3 acceleration) {
     if (!isKinematic) acceleration_ += acceleration;

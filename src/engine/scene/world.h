@@ -128,6 +128,11 @@ class World {
   bool quitting_ = false;
 };
 
+/// Seconds of game time since launch. It stands still while the application is paused.
+inline double GameTime() {
+  return static_cast<double>(World::Current().FrameCount()) / kFramesPerSecond;
+}
+
 /// The installed device of that interface; throws without one.
 template <class Interface>
 Interface& Device() {

@@ -8,7 +8,4 @@ inline constexpr int kPhysicsStepsPerSecond = 50;
 inline constexpr float kFrameSeconds = 1.0F / kFramesPerSecond;
 inline constexpr float kPhysicsStepSeconds = 1.0F / kPhysicsStepsPerSecond;
 
-/// Seconds of game time since launch. It stands still while the application is paused.
-double GameTime();
-
 }  // namespace engine

@@ -95,12 +95,6 @@ void Tween::Restart() const {
 
 void Tween::Kill() const { With(&TweenState::killed, true); }
 
-void Tween::PlayAll(std::string_view id) {
-  for (const auto& tween : TweenPlayer::Get().tweens) {
-    if (tween->id == id) tween->paused = false;
-  }
-}
-
 void Tween::KillAll(std::string_view id) {
   for (const auto& tween : TweenPlayer::Get().tweens) {
     if (tween->id == id) tween->killed = true;

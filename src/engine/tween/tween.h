@@ -14,8 +14,7 @@ struct TweenState;
 
 /// A handle to a value that changes over time; the makers are in tweens.h and ui/ui_tweens.h.
 ///
-///     TweenScale(star, Vec3{1}, 0.3F).WithEase(Ease::OutBack).WhenCompleted([this] { Sparkle();
-///     });
+///     TweenScale(star, Vec3{1}, 0.3F).WithEase(Ease::OutBack).WhenCompleted(Sparkle);
 ///
 /// A tween plays from the moment it is made, whether or not a handle is kept and whether or not its
 /// target is shown. It reads its start value when it first moves and keeps it for every restart. It
@@ -64,7 +63,6 @@ class Tween {
   void Restart() const;
   /// Ends it where it stands, uncompleted.
   void Kill() const;
-  static void PlayAll(std::string_view id);
   static void KillAll(std::string_view id);
 
   bool IsPlaying() const;

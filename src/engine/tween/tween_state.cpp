@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "engine/time/game_time.h"
@@ -40,7 +39,7 @@ void TweenState::Rewind() {
   started_ = completed = false;
   if (!IsAlive()) return;
   if (write_) write_(0);
-  for (const auto& part : parts | std::views::reverse) part->Rewind();
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->Rewind();
 }
 
 void TweenState::Seek(float time) {
@@ -50,8 +49,8 @@ void TweenState::Seek(float time) {
     write_(Eased(ease, time + kSlack >= seconds ? 1 : time / seconds));
   }
   // Parts that lie ahead are undone first, so that the latest part reached has the last word.
-  for (const auto& part : parts | std::views::reverse) {
-    if (time < part->delay) part->Rewind();
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    if (time < (*part)->delay) (*part)->Rewind();
   }
   for (const auto& part : parts) {
     if (time >= part->delay) part->Seek(time - part->delay);

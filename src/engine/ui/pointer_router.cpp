@@ -29,7 +29,7 @@ void PointerRouter::OnInput() {
     } else if (const auto grip = grips_.find(event.id); grip != grips_.end()) {
       PointerArea& area = *grip->second.area;
       if (event.kind == Kind::Move) {
-        Drag(event.id, grip->second, event.position);
+        Drag(event.id, area, grip->second.origin, event.position);
       } else {
         area.Release(event.kind == Kind::Up && FrontAreaAt(event.position) == &area);
       }
@@ -48,14 +48,14 @@ void PointerRouter::Grab(int id, PointerArea& area, Vec2 origin) {
   area.Press(origin);
 }
 
-void PointerRouter::Drag(int id, Grip grip, Vec2 pixel) {
-  PointerArea* holder = grip.area.Get();
+void PointerRouter::Drag(int id, PointerArea& pressed, Vec2 origin, Vec2 pixel) {
+  PointerArea* holder = &pressed;
   const SceneObject* parent = holder->Object().Parent();
   PointerArea* outer = parent ? parent->GetInParents<PointerArea>() : nullptr;
-  const Vec2 travel = Canvas::FromWindow(pixel) - Canvas::FromWindow(grip.origin);
+  const Vec2 travel = Canvas::FromWindow(pixel) - Canvas::FromWindow(origin);
   if (IsFree(outer) && outer->ClaimsDrag(travel)) {
     holder->Release(false);
-    Grab(id, *outer, grip.origin);
+    Grab(id, *outer, origin);
     holder = outer;
   }
   Guarded(*holder, [&] { holder->OnDrag(pixel); });

@@ -28,7 +28,7 @@ class PointerRouter final : public System {
   };
 
   void Grab(int id, PointerArea& area, Vec2 origin);
-  void Drag(int id, Grip grip, Vec2 pixel);
+  void Drag(int id, PointerArea& pressed, Vec2 origin, Vec2 pixel);
 
   std::map<int, Grip> grips_;
   bool clicked_ = false;

@@ -1,7 +1,6 @@
 #include "engine/ui/ui_layout.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/active_set.h"
 #include "engine/ui/canvas.h"
@@ -68,9 +67,9 @@ bool IsInSight(const UiNode& node, float margin) {
 }
 
 PointerArea* AreaAt(std::span<const UiNode> nodes, Vec2 pixel) {
-  for (const UiNode& node : nodes | std::views::reverse) {
-    if (!VisibleBounds(node).Contains(pixel)) continue;
-    auto* area = node.object->Get<PointerArea>();
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    if (!VisibleBounds(*node).Contains(pixel)) continue;
+    auto* area = node->object->Get<PointerArea>();
     if (area && area->IsRunning()) return area;
   }
   return nullptr;

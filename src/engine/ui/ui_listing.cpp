@@ -1,7 +1,6 @@
 #include "engine/ui/ui_listing.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/active_set.h"
 #include "engine/ui/button.h"
@@ -52,8 +51,8 @@ std::optional<UiEntry> FindVisibleUi(std::string_view name) {
   if (std::ranges::none_of(ActiveSet<Canvas>::All(), holds)) return std::nullopt;
 
   const std::vector<UiNode> nodes = LayOutCanvases();
-  for (const UiNode& node : nodes | std::views::reverse) {
-    if (node.object->name == name && IsInSight(node)) return Describe(node, nodes);
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    if (node->object->name == name && IsInSight(*node)) return Describe(*node, nodes);
   }
   return std::nullopt;
 }

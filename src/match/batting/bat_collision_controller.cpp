@@ -8,7 +8,7 @@
 #include "core/corvane_utils.h"
 #include "delivery/delivery_key.h"
 #include "delivery/difficulty_manager.h"
-#include "engine/time/game_time.h"
+#include "engine/scene/world.h"
 #include "match/batting/shot_zones.h"
 
 namespace Corvane {

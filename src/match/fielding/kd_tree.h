@@ -4,13 +4,12 @@
 #include <concepts>
 #include <cstddef>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "engine/time/game_time.h"
+#include "engine/scene/world.h"
 
 /// An unbalanced k-d tree of scene objects or components, for finding the one nearest to a point.
 ///
@@ -74,7 +73,9 @@ class KdTree {
 
   KdTree FindAll(std::predicate<const Item&> auto match) const {
     KdTree matches(_just2D);
-    for (const Item& item : items_ | std::views::filter(match)) matches.Add(item);
+    for (const Item& item : items_) {
+      if (match(item)) matches.Add(item);
+    }
     return matches;
   }
 

@@ -47,8 +47,9 @@ inline GlTexture MakeTexture(GLenum format, int width, int height, int levels = 
 template <class Vertex>
 void DeclareAttribute(GLuint location, int floats, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset in the form of a pointer.
+  const auto* start = reinterpret_cast<const void*>(offset);
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
 }
 
 /// Replaces the contents of the buffer that is bound to `target`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform {
 
@@ -49,9 +50,10 @@ void ScenePainter::Paint(const Picture& picture, const SceneTarget& target) {
   const std::vector<ShadowTile> tiles = CastShadows(picture, jobs);
 
   std::erase_if(jobs, [](const Job& job) { return !job.inView; });
-  const auto transparent = std::ranges::stable_partition(
-      jobs, [](const Job& job) { return !job.item->material.transparent; });
-  const std::ranges::subrange opaque{jobs.begin(), transparent.begin()};
+  const auto firstTransparent = std::stable_partition(
+      jobs.begin(), jobs.end(), [](const Job& job) { return !job.item->material.transparent; });
+  const std::span opaque{jobs.begin(), firstTransparent};
+  const std::span transparent{firstTransparent, jobs.end()};
   // Small things stand in front of large ones, and spare the shading of what they hide.
   std::ranges::stable_sort(opaque, {},
                            [](const Job& job) { return glm::length(job.bounds.Size()); });

@@ -1,7 +1,6 @@
 #include "tutorial/joystick_batting/tutorial_bat_collider.h"
 
 #include "match/batting/bat_collision_controller.h"
-#include "tutorial/tutorial_balls.h"
 
 namespace Corvane::P2::Onboarding {
 
@@ -29,7 +28,7 @@ void TutorialBatCollider::OnVisitorEntered(const Visit& visit) {
 void TutorialBatCollider::HitTheBall(float speed) {
   ball3->Show();
   OvroEventHandler::TriggerEvent(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT);
-  Launch(*rb, -Normalised(bat->Up()) * (ballSpeed / 2 + speed));
+  rb->Launch(-Normalised(bat->Up()) * (ballSpeed / 2 + speed));
 }
 
 }  // namespace Corvane::P2::Onboarding

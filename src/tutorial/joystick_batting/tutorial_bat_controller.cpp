@@ -4,7 +4,11 @@ namespace Corvane::P2::Onboarding {
 
 using namespace engine;
 
+namespace {
+
 constexpr float kPullLiftLimit = 0.5F;
+
+}  // namespace
 
 TutorialBatController2::TutorialBatController2() : SwingBat(kPullLiftLimit) {
   frameCountRatio = kFramesPerSwipeSample;

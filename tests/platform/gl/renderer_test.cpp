@@ -18,7 +18,8 @@ class RendererTest : public testing::Test {
   void Draw() { image = renderer.Capture(picture); }
 
   Colour At(Vec2 pixel) const {
-    const auto* p = &image.rgba.at(4 * (static_cast<int>(pixel.y) * image.width + int(pixel.x)));
+    const auto* p =
+        &image.rgba.at(4 * (static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x)));
     return Colour::Hex(p[0] << 16 | p[1] << 8 | p[2]);
   }
 
