@@ -2,7 +2,7 @@
 #include "tutorial/joystick_batting/tutorial_bat_collider.h"
 #include "tutorial/joystick_batting/tutorial_bat_controller.h"
 #include "tutorial/stages.h"
-#include "tutorial/tutorial_balls.h"
+#include "tutorial/tutorial_ball3_controller.h"
 
 namespace {
 

@@ -18,7 +18,9 @@
 #include "tutorial/tutorial_batsman_controller.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_controller.h"
-#include "tutorial/tutorial_feedback.h"
+#include "tutorial/tutorial_haptics_manager.h"
+#include "tutorial/tutorial_sight_screen_controller.h"
+#include "tutorial/tutorial_sound_manager.h"
 
 namespace content {
 

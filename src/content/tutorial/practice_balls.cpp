@@ -15,7 +15,8 @@
 #include "engine/time/game_time.h"
 #include "screens/flourishes.h"
 #include "tutorial/stages.h"
-#include "tutorial/tutorial_balls.h"
+#include "tutorial/tutorial_ball2_controller.h"
+#include "tutorial/tutorial_ball3_controller.h"
 
 namespace content {
 

@@ -32,9 +32,9 @@ class AssetReferenceLoader {
   /// later references are not requested, and what is listed stays.
   template <class T>
   static std::shared_ptr<const Task> CreateAssetsAddToList(
-      std::vector<engine::AssetReference> references, List<T> completedObjs) {
+      const std::vector<engine::AssetReference>& references, List<T> completedObjs) {
     auto task = std::make_shared<Task>();
-    CreateRest(std::move(references), task, [completedObjs](engine::SceneObject& object) {
+    CreateRest(references, task, [completedObjs](engine::SceneObject& object) {
       completedObjs->emplace_back(dynamic_cast<T*>(static_cast<engine::Referable*>(&object)));
     });
     return task;

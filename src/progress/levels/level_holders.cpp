@@ -48,7 +48,7 @@ std::vector<Row> ParseTable(std::string_view listName, std::string_view text,
 }
 
 LevelDef ReadLevel(const Json& row) {
-  const LevelDef level{
+  LevelDef level{
       .levelNumber = AsInt(row.at("levelNumber")),
       .matchCategory = AsEnum<MatchCategory>(row.at("matchCategory"), kCategoryNames),
       .star1_matchObjectiveValue = AsInt(row.at("target")),

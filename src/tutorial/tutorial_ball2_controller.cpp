@@ -1,22 +1,18 @@
-#include "tutorial/tutorial_balls.h"
+#include "tutorial/tutorial_ball2_controller.h"
 
-#include <utility>
-
-#include "core/game_payloads.h"
 #include "engine/tween/tweens.h"
 #include "tutorial/stages.h"
 
 namespace Corvane::P2::Onboarding {
-namespace {
 
 using namespace engine;
+
+namespace {
 
 constexpr Vec3 kOffSideBall{0.7F, 1.33F, 0.35F};
 constexpr float kPulseScale = 10;
 constexpr float kPulseSeconds = 0.3F;
 constexpr int kPulses = 3;
-
-constexpr float kWatchSeconds = 3;
 
 }  // namespace
 
@@ -54,35 +50,6 @@ void TutorialBall2Controller::PerformBallAnimation() {
                     .Kept();
   }
   ballTween.Restart();
-}
-
-TutorialBall3Controller::TutorialBall3Controller() {
-  using Self = TutorialBall3Controller;
-  Listen(EventID::TUTORIAL_STAGE_START, &Self::TutorialStageStart_X);
-  Listen(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT, &Self::TutorialBall2ContactWithBat);
-}
-
-void TutorialBall3Controller::TutorialStageStart_X() {
-  isEndingStage_ = false;
-  ball3->Hide();
-}
-
-void TutorialBall3Controller::TutorialBall2ContactWithBat(const Payload& contact) {
-  if (!contact.IsNone()) SimulateBall3(contact);
-  // A second timer would end the following stage as well.
-  if (!std::exchange(isEndingStage_, true)) StartRoutine(Reset());
-}
-
-void TutorialBall3Controller::SimulateBall3(const Payload& contact) {
-  const auto hit = BallContactPayload::From(contact);
-  ball3->SetPosition(hit.contactPoint);
-  ball3->Show();
-  ball3Rb->Launch(hit.direction * hit.force * multiplier);
-}
-
-Routine TutorialBall3Controller::Reset() {
-  co_await Seconds(kWatchSeconds);
-  Stages::Complete();
 }
 
 }  // namespace Corvane::P2::Onboarding

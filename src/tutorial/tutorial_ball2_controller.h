@@ -2,16 +2,10 @@
 
 #include "core/singleton.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
-#include "match/extra_gravity.h"
 #include "progress/global_variables.h"
 
-namespace Corvane {
-
-class TutorialExtraGravity final : public P2::ExtraGravity {};
-
-namespace P2::Onboarding {
+namespace Corvane::P2::Onboarding {
 
 /// The ball that waits to be hit. In stage 5 it is bowled and stops in the air; in stage 6 it hangs
 /// on the other side and pulses. This sits outside the ball, which it hides.
@@ -41,26 +35,4 @@ class TutorialBall2Controller final : public Singleton<TutorialBall2Controller> 
   engine::Tween ballTween;
 };
 
-/// Launches the hit ball, and ends the stage once the player has watched it fly. A contact without
-/// a payload is one whose bat launches the ball itself. This sits outside the ball, which it hides.
-class TutorialBall3Controller final : public Singleton<TutorialBall3Controller> {
- public:
-  engine::Ref<engine::SceneObject> ball3;
-  engine::Ref<engine::RigidBody> ball3Rb;
-  /// The impulse for each unit of a contact's force.
-  float multiplier = 10;
-
-  TutorialBall3Controller();
-
- private:
-  void TutorialStageStart_X();
-  void TutorialBall2ContactWithBat(const Payload& contact);
-
-  void SimulateBall3(const Payload& contact);
-  engine::Routine Reset();
-
-  bool isEndingStage_ = false;
-};
-
-}  // namespace P2::Onboarding
-}  // namespace Corvane
+}  // namespace Corvane::P2::Onboarding
