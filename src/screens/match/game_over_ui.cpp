@@ -89,7 +89,9 @@ void GameOverUi::SetupRewards() {
 
 Routine GameOverUi::PerformStarAnimation() {
   for (int i = 0; i < std::min(starCount, arraySize); ++i) {
-    if (i > 0) co_await waitBetweenStarsObject;
+    if (i > 0) {
+      co_await waitBetweenStarsObject;
+    }
     UiRect& tick = *objectiveTicks[i];
     tick.Object().Show();
     const Vec2 target = tick.AnchoredPositionAt(starPosition[i]->CanvasPosition());
