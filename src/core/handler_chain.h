@@ -12,7 +12,7 @@ namespace Corvane {
 ///
 /// A change swaps in a new list, so a handler may add or remove handlers while it is being called.
 /// An owner must remove its handlers before it goes away.
-template <typename... Args>
+template <class... Args>
 class HandlerChain {
  public:
   using Handler = std::function<void(Args...)>;
@@ -44,7 +44,7 @@ class HandlerChain {
   };
   using List = std::vector<Entry>;
 
-  template <typename Edit>
+  template <class Edit>
   void Change(Edit edit) {
     std::shared_ptr<const List> seen = list_.load();
     std::shared_ptr<List> changed;

@@ -10,13 +10,13 @@ using namespace engine;
 namespace {
 
 /// A ball that crosses the rope lower than this is a four, bounced or not.
-constexpr float kLowestSix = 0.15F;
+constexpr float kLowestSix = 0.15f;
 /// A ball stopped this near the batting end is no run, unless it is on the pitch.
 constexpr float kNoRunRadius = 5;
 
 // Fielders do not chase into the last strip before the rope. A ball that is slower than this there,
 // or stays this long, counts as fielded in the deep.
-constexpr float kStrandedSpeed = 0.3F;
+constexpr float kStrandedSpeed = 0.3f;
 constexpr float kStrandedSeconds = 3;
 
 }  // namespace

@@ -45,7 +45,7 @@ class Ball3Controller : public BusComponent {
   void OnFrame() override;
 
  private:
-  static constexpr float boundaryDistance = 26.5F;
+  static constexpr float boundaryDistance = 26.5f;
   static constexpr float distanceForOneRun = 5;
   static constexpr float distanceForTwoRuns = 15;
   static constexpr float distanceForThreeRuns = 25;

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 /// Metres. A piece of the streak that would be shorter is left out.
-constexpr float kShortestPiece = 0.01F;
+constexpr float kShortestPiece = 0.01f;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void BallHighlight::OnAfterFrame() {
   }
 
   const float distance = glm::distance(ball->Position(), camera_->Object().Position());
-  const float scale = std::max(distance / trueSizeDistance, 1.0F);
+  const float scale = std::max(distance / trueSizeDistance, 1.0f);
   // Raised by as much as it has grown, so that it still rests on the grass.
   const Vec3 lift = kUp * radius * (scale - 1);
   model->SetLocalScale(Vec3{scale});

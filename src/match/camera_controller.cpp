@@ -35,7 +35,7 @@ void CameraController::SetCameraToBowlingPoint() { CutTo(*bowlingPoint, kDeliver
 
 void CameraController::OnCreate() {
   Instance = this;
-  ball3 = World::Current().FindWithTag(CorvaneStrings::Ball3Tag, &Object());
+  ball3 = World::Current().FindTagged(CorvaneStrings::Ball3Tag, &Object());
   mainCamera->Object().SetPosition(startPosition);
   mainCamera->Object().SetEuler(startEulerRotation);
   mainCamera->fieldOfView = startFov;

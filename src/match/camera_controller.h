@@ -24,12 +24,12 @@ class CameraController : public BusComponent {
   /// Seconds of the glide.
   float cameraAnimationTime = 1;
   /// Seconds from the hit to the cut.
-  float ball3CameraDelayTime = 0.2F;
+  float ball3CameraDelayTime = 0.2f;
   /// How briskly it turns after the ball: the share of the remaining turn made per second.
   float cameraFollowSpeed = 1;
 
   // The opening: where it starts, the field of view at either end in degrees, and its seconds.
-  engine::Vec3 startPosition{0, 2.2F, -20};
+  engine::Vec3 startPosition{0, 2.2f, -20};
   engine::Vec3 startEulerRotation{0, 180, 0};
   float startFov = 67;
   float runupFov = 20;

@@ -9,7 +9,7 @@ namespace Corvane::P2 {
 class ExtraGravity : public engine::Component {
  public:
   /// Metres a second squared, on top of gravity.
-  float ballGravity = 9.81F;
+  float ballGravity = 9.81f;
 
  protected:
   void OnFirstFrame() override;

@@ -6,9 +6,9 @@
 namespace Corvane::P2::Onboarding {
 namespace {
 
-constexpr float kAmbienceVolume = 0.4F;
-constexpr float kRunupVolume = 0.5F;
-constexpr float kShotReactionVolume = 0.2F;
+constexpr float kAmbienceVolume = 0.4f;
+constexpr float kRunupVolume = 0.5f;
+constexpr float kShotReactionVolume = 0.2f;
 
 }  // namespace
 

@@ -24,7 +24,7 @@ inline int AsInt(const Json& value) {
 }
 
 /// The enumerator whose name `value` holds; `names` lists them from 0 up.
-template <typename Enum>
+template <class Enum>
 Enum AsEnum(const Json& value, std::span<const std::string_view> names) {
   const auto found = std::ranges::find(names, value.get_ref<const std::string&>());
   if (found == names.end()) throw std::runtime_error("a name is not one of those allowed");

@@ -22,7 +22,7 @@ void Pulse::OnCreate() {
 
 void Spin::OnFrame() {
   constexpr float kDegreesPerSecond = 18;
-  degrees_ = std::fmod(degrees_ + kDegreesPerSecond * kFrameSeconds, 360.0F);
+  degrees_ = std::fmod(degrees_ + kDegreesPerSecond * kFrameSeconds, 360.0f);
   Object().SetLocalEuler({0, 0, -degrees_});
 }
 

@@ -9,8 +9,8 @@ namespace Corvane {
 /// Springs to full size each time its object appears.
 class PopIn final : public engine::Component {
  public:
-  float startScale = 0.86F;
-  float seconds = 0.25F;
+  float startScale = 0.86f;
+  float seconds = 0.25f;
 
  private:
   void OnEnable() override;
@@ -22,9 +22,9 @@ class PopIn final : public engine::Component {
 /// Swells and settles without end, to draw the eye.
 class Pulse final : public engine::Component {
  public:
-  float peakScale = 1.07F;
+  float peakScale = 1.07f;
   /// From rest to the peak.
-  float seconds = 0.7F;
+  float seconds = 0.7f;
 
  private:
   void OnCreate() override;

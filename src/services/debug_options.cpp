@@ -13,7 +13,7 @@
 #include "progress/player_data_manager2.h"
 #include "progress/player_pref_wrapper.h"
 #include "progress/store_manager.h"
-#include "services/generic_ad_manager2.h"
+#include "services/ads/generic_ad_manager2.h"
 
 using namespace engine;
 using namespace Corvane;

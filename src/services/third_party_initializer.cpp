@@ -4,7 +4,7 @@
 #include "engine/device/analytics.h"
 #include "engine/device/log.h"
 #include "engine/scene/world.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 #include "services/ovro_social.h"
 
 using namespace engine;

@@ -11,13 +11,13 @@ namespace {
 using namespace engine;
 
 // The parts of one gesture, in seconds.
-constexpr float kApproach = 0.25F;
-constexpr float kDwell = 0.15F;
-constexpr float kDrag = 0.65F;
-constexpr float kLift = 0.3F;
-constexpr float kRipple = 0.5F;
+constexpr float kApproach = 0.25f;
+constexpr float kDwell = 0.15f;
+constexpr float kDrag = 0.65f;
+constexpr float kLift = 0.3f;
+constexpr float kRipple = 0.5f;
 
-constexpr float kLiftedScale = 1.2F;
+constexpr float kLiftedScale = 1.2f;
 constexpr Vec2 kLiftedOffset{16, -24};
 
 /// 0 before `start`, and 1 once `seconds` more have passed.
@@ -55,14 +55,14 @@ void GestureHint::Pose() const {
   hand->Object().Get<CanvasGroup>()->alpha = isTap ? 1 : 1 - lifted;
 
   const float spread = Clamp01((now - kApproach) / kRipple);
-  ripple->SetLocalScale(Vec3{Lerp(0.3F, 1, spread)});
+  ripple->SetLocalScale(Vec3{Lerp(0.3f, 1, spread)});
   ripple->Get<CanvasGroup>()->alpha = now < kApproach ? 0 : 1 - spread * spread;
 }
 
 void KeepToSide::OnAfterFrame() {
   UiRect& rect = *Object().Get<UiRect>();
   const float spare = 1 - Canvas::kReferenceSize.x / Canvas::Size().x;
-  rect.anchorMin.x = rect.anchorMax.x = 0.5F + std::copysign(spare / 2, rect.anchoredPosition.x);
+  rect.anchorMin.x = rect.anchorMax.x = 0.5f + std::copysign(spare / 2, rect.anchoredPosition.x);
 }
 
 }  // namespace Corvane

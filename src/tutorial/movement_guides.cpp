@@ -13,7 +13,7 @@ using namespace engine;
 
 void TutorialOffsetArrow::OnFrame() {
   Vec2& offset = renderer_->material.textureOffset;
-  offset = {0, std::fmod(offset.y + kFrameSeconds, 1.0F)};
+  offset = {0, std::fmod(offset.y + kFrameSeconds, 1.0f)};
 }
 
 namespace P2::Onboarding {
@@ -27,12 +27,12 @@ struct TargetBox {
   bool Contains(Vec3 point) const { return glm::clamp(point, low, high) == point; }
 };
 
-constexpr TargetBox bound3_1{{-1.85F, -0.65F, 0.8F}, {-0.45F, 0.75F, 2.2F}};
-constexpr Vec3 arrowPos3{-0.5F, 0.05F, 0.5F};
+constexpr TargetBox bound3_1{{-1.85f, -0.65f, 0.8f}, {-0.45f, 0.75f, 2.2f}};
+constexpr Vec3 arrowPos3{-0.5f, 0.05f, 0.5f};
 constexpr Vec3 arrowRot3{90, 150, 0};
 
-constexpr TargetBox bound3_2{{0.45F, -0.6F, -0.65F}, {1.75F, 0.7F, 0.65F}};
-constexpr Vec3 arrowPos4{-0.2F, 0.05F, 0.93F};
+constexpr TargetBox bound3_2{{0.45f, -0.6f, -0.65f}, {1.75f, 0.7f, 0.65f}};
+constexpr Vec3 arrowPos4{-0.2f, 0.05f, 0.93f};
 constexpr Vec3 arrowRot4{90, 310, 0};
 
 }  // namespace

@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 kOffSideBall{0.7F, 1.33F, 0.35F};
+constexpr Vec3 kOffSideBall{0.7f, 1.33f, 0.35f};
 constexpr float kPulseScale = 10;
-constexpr float kPulseSeconds = 0.3F;
+constexpr float kPulseSeconds = 0.3f;
 constexpr int kPulses = 3;
 
 }  // namespace

@@ -13,8 +13,8 @@ class TutorialBall2Controller final : public Singleton<TutorialBall2Controller> 
  public:
   static constexpr engine::AnimationId kDeliveryTrigger{"DelivPull"};
   /// From the start of stage 5 to that trigger, and from the trigger until the ball is stopped.
-  static constexpr float kDeliveryDelay = GlobalVariables::duration5_1 + 0.5F;
-  static constexpr float kDeliverySeconds = GlobalVariables::duration5_2 + 0.3F;
+  static constexpr float kDeliveryDelay = GlobalVariables::duration5_1 + 0.5f;
+  static constexpr float kDeliverySeconds = GlobalVariables::duration5_2 + 0.3f;
 
   engine::Ref<engine::Animator> _animator;
   /// Its first child is the ball that is seen, whose pulse goes up to a scale of 10.

@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_batsman_controller.h"
 
 #include "core/corvane_utils.h"
-#include "match/batting/batsman_animation_data.h"
+#include "match/batting/tap/batsman_animation_data.h"
 #include "tutorial/stages.h"
 
 namespace Corvane::P1 {

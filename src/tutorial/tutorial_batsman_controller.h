@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/batting/tap_batsman.h"
+#include "match/batting/tap/tap_batsman.h"
 
 namespace Corvane::P1 {
 
@@ -15,12 +15,12 @@ class TutorialBatsmanController final : public TapBatsman {
   std::string contactZoneLeft_5 = "12";
   std::string contactZoneRight_5 = "62";
   float contactDuration_5 = 1;
-  engine::Vec3 ball2ContactPos_5{-0.19F, 1.33F, 1.02F};
+  engine::Vec3 ball2ContactPos_5{-0.19f, 1.33f, 1.02f};
 
   std::string contactZoneLeft_6 = "12";
   std::string contactZoneRight_6 = "82";
   float contactDuration_6 = 1;
-  engine::Vec3 ball2ContactPos_6{1.1F, 1.4F, 0.1F};
+  engine::Vec3 ball2ContactPos_6{1.1f, 1.4f, 0.1f};
 
   TutorialBatsmanController();
 

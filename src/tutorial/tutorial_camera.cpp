@@ -48,7 +48,7 @@ void TutorialCamera::TutorialStageStart_X(const Payload& stageMap) {
 }
 
 void TutorialCamera::TutorialBall2ContactWithBat() {
-  constexpr Pose kHitView{{0, 3.8F, 24}, {11, -180, 0}, 20};
+  constexpr Pose kHitView{{0, 3.8f, 24}, {11, -180, 0}, 20};
   canLookAtBall3 = true;
   CutTo(kHitView);
 }

@@ -13,28 +13,28 @@ namespace Corvane::P2::Onboarding {
 class TutorialCamera final : public Singleton<TutorialCamera> {
  public:
   /// Before the sight screen.
-  engine::Vec3 startPosition{0, 2.2F, -20};
+  engine::Vec3 startPosition{0, 2.2f, -20};
   engine::Vec3 startEulerRotation{0, 180, 0};
   float startFov = 67;
 
-  engine::Vec3 endPosition1{0, 5.1F, -11};
-  engine::Vec3 endEulerRotation1{6.2F, 180, 0};
+  engine::Vec3 endPosition1{0, 5.1f, -11};
+  engine::Vec3 endEulerRotation1{6.2f, 180, 0};
   float endFov1 = 55;
   float duration1 = 2;
 
   /// The whole crease, for the walks.
-  engine::Vec3 endPosition2{0, 1.5F, 5.4F};
+  engine::Vec3 endPosition2{0, 1.5f, 5.4f};
   engine::Vec3 endEulerRotation2{10, 180, 0};
   float endFov2 = 40;
   float duration2 = 3;
 
   /// Behind the bowler.
-  engine::Vec3 endPosition5_1{0, 3.15F, 21.2F};
-  engine::Vec3 endEulerRotation5_1{13.5F, 180, 0};
+  engine::Vec3 endPosition5_1{0, 3.15f, 21.2f};
+  engine::Vec3 endEulerRotation5_1{13.5f, 180, 0};
   float endFov5_1 = 26;
 
   /// Close on the batsman, for the shots.
-  engine::Vec3 endPosition7{0, 2.05F, 7};
+  engine::Vec3 endPosition7{0, 2.05f, 7};
   engine::Vec3 endEulerRotation7{9, 180, 0};
   float endFov7 = 20;
 

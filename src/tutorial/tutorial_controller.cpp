@@ -6,7 +6,7 @@
 #include "core/scenes/persistent_scene_manager.h"
 #include "progress/global_variables.h"
 #include "progress/player_pref_wrapper.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 #include "tutorial/stages.h"
 
 namespace Corvane::P1::Onboarding {

@@ -7,8 +7,8 @@ namespace Corvane::P2::Onboarding {
 
 namespace {
 
-constexpr float kAmbienceVolume = 0.4F;
-constexpr float kReactionVolume = 0.3F;
+constexpr float kAmbienceVolume = 0.4f;
+constexpr float kReactionVolume = 0.3f;
 
 }  // namespace
 

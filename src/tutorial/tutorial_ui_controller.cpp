@@ -17,7 +17,7 @@ constexpr float kShotPromptDelay =
     GlobalVariables::duration5_1 + GlobalVariables::cameraDelay + GlobalVariables::duration5_2;
 
 constexpr float kBobHeight = 15;
-constexpr float kBobSeconds = 0.5F;
+constexpr float kBobSeconds = 0.5f;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace Corvane::P2::Onboarding {
 class TutorialUiController final : public BusComponent {
  public:
   static constexpr engine::Colour fullVisibility = engine::kWhite;
-  static constexpr engine::Colour partialVisibility = engine::kWhite.WithAlpha(0.4F);
+  static constexpr engine::Colour partialVisibility = engine::kWhite.WithAlpha(0.4f);
 
   engine::Ref<engine::UiRect> instructionBox;
   engine::Ref<engine::UiText> instructionMessage;

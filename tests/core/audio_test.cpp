@@ -34,7 +34,7 @@ class Audio : public WorldTest {
     return sounding;
   }
 
-  const AudioClip crack{"crack", 0.5F};
+  const AudioClip crack{"crack", 0.5f};
   const AudioClip crowd{"crowd", 1};
   std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
   PoolHandler& pools = Spawn<PoolHandler>();
@@ -42,18 +42,18 @@ class Audio : public WorldTest {
 };
 
 TEST_F(Audio, AClipHasOneVoiceAndVoicesAreReused) {
-  audio.PlaySFX(crowd, 0.4F, true);
+  audio.PlaySFX(crowd, 0.4f, true);
   audio.PlaySFX(crack, 1, false);
-  RunSeconds(0.4F);
-  audio.PlaySFX(crack, 0.5F, false);
-  RunSeconds(0.4F);
-  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0.4F), Pair("crack", 0.5F)));
+  RunSeconds(0.4f);
+  audio.PlaySFX(crack, 0.5f, false);
+  RunSeconds(0.4f);
+  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0.4f), Pair("crack", 0.5f)));
   RunSeconds(2);
-  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0.4F)));
+  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0.4f)));
   EXPECT_EQ(CountOf(EventID::EVENT_SOUND_END), 2);
 
   audio.PlaySFX({"thump", 1}, 1, false);
-  EXPECT_EQ(pools.Object().Children().size(), 2U);
+  EXPECT_EQ(pools.Object().Children().size(), 2u);
   audio.StopSFX("crowd");
   audio.StopSFX("silence");
   EXPECT_THAT(Sounding(), ElementsAre(Pair("thump", 1)));
@@ -62,14 +62,14 @@ TEST_F(Audio, AClipHasOneVoiceAndVoicesAreReused) {
 }
 
 TEST_F(Audio, EffectsAndMusicAreMutedApart) {
-  audio.PlaySFX(crowd, 0.4F, true);
-  audio.PlayMusic(crowd, 0.8F, true);
+  audio.PlaySFX(crowd, 0.4f, true);
+  audio.PlayMusic(crowd, 0.8f, true);
   audio.pMuteSFX(true);
   audio.PlaySFX(crack, 1, false);
-  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0), Pair("crowd", 0.8F), Pair("crack", 0)));
+  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0), Pair("crowd", 0.8f), Pair("crack", 0)));
   audio.pMuteSFX(false);
   audio.pMuteMusic(true);
-  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0.4F), Pair("crowd", 0), Pair("crack", 1)));
+  EXPECT_THAT(Sounding(), ElementsAre(Pair("crowd", 0.4f), Pair("crowd", 0), Pair("crack", 1)));
   audio.StopAll();
   EXPECT_THAT(Sounding(), IsEmpty());
 }

@@ -36,8 +36,8 @@ TEST_F(Utilities, AShuffleLeavesNothingInItsPlace) {
 TEST_F(Utilities, ADelayedCallbackWaitsToBeStarted) {
   std::vector<int> calls;
   const auto note = [&](int a, int b) { calls.push_back(a + b); };
-  const engine::Routine neverStarted = DelayedCallback(0.1F, note, 0, 0);
-  Spawn<engine::Component>().StartRoutine(DelayedCallback(0.5F, note, 4, 2));
+  const engine::Routine neverStarted = DelayedCallback(0.1f, note, 0, 0);
+  Spawn<engine::Component>().StartRoutine(DelayedCallback(0.5f, note, 4, 2));
   RunFrames(29);
   EXPECT_TRUE(calls.empty());
   RunSeconds(1);

@@ -103,7 +103,7 @@ TEST_F(Transition, SwapsAtOnceOrUnderTheCoverOfItsFade) {
     transition.SwapScreens(true, note, true, note, false);
     RunFrames(17);
     EXPECT_THAT(calls, IsEmpty());
-    EXPECT_GT(alpha, 0.95F);
+    EXPECT_GT(alpha, 0.95f);
     RunSeconds(1);
     EXPECT_THAT(std::exchange(calls, {}), ElementsAre(true, false));
     EXPECT_TRUE(panel.IsShown());

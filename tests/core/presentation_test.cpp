@@ -34,7 +34,7 @@ TEST_F(Presentation, SmallComponentsSetUpTheirObjects) {
   });
   Spawn<CanvasSortingOverride>();
   RunSeconds(1);
-  EXPECT_LT(glm::distance(object.Euler(), Vec3(10, 120, 30)), 0.01F);
+  EXPECT_LT(glm::distance(object.Euler(), Vec3(10, 120, 30)), 0.01f);
   EXPECT_TRUE(object.Get<Canvas>()->overridesSorting);
   EXPECT_EQ(object.Get<Canvas>()->sortingOrder, 2);
   EXPECT_EQ(Lighting::Current().ambient, Colour::Hex(0xB5C0D4));

@@ -35,7 +35,7 @@ TEST_F(SceneChain, KeepsOneContentSceneBesideTheManagers) {
   const auto expectSettledOn = [&](const char* name) {
     RunFrames(5);
     EXPECT_EQ(scenes.Active().name, name);
-    ASSERT_EQ(scenes.Roots().size(), 3U) << name;
+    ASSERT_EQ(scenes.Roots().size(), 3u) << name;
     EXPECT_EQ(scenes.Roots()[1]->name, PersistentManagersScene);
   };
 
@@ -91,9 +91,9 @@ TEST_F(AssetReferences, TheFirstObjectMovesUnderTheCanvasAfterTwoSeconds) {
       data._references = references;
     });
   }
-  RunSeconds(1.9F);
+  RunSeconds(1.9f);
   EXPECT_TRUE(canvas.Children().empty());
-  RunSeconds(0.2F);
+  RunSeconds(0.2f);
   EXPECT_THAT(NamesUnder(canvas), ElementsAre("B(Clone)"));
   EXPECT_THAT(NamesUnder(world->scenes.Active()), Contains("A(Clone)"));
 }
@@ -110,7 +110,7 @@ TEST_F(AssetReferences, AFailureEndsTheListAndKeepsWhatCame) {
   const auto single = AssetReferenceLoader::CreateAssetAddToList({"B"}, list);
   RunSeconds(1);
   EXPECT_EQ(single->state, State::Completed);
-  ASSERT_EQ(list->size(), 2U);
+  ASSERT_EQ(list->size(), 2u);
   EXPECT_EQ(list->back()->name, "B(Clone)");
 }
 

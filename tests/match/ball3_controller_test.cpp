@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kWicket = OutcomePayload::kWicket;
-constexpr Vec3 kCentre{0, 0, 6.5F};
+constexpr Vec3 kCentre{0, 0, 6.5f};
 
 /// The ball has no collider here, so it stays wherever it is put.
 class HitBallTest : public WorldTest {
@@ -23,7 +23,7 @@ class HitBallTest : public WorldTest {
     Publish(EventID::EVENT_BOTH_READY_DELIVERY);
     published.clear();
     Publish(EventID::EVENT_BALL2_CONTACT_WITH_BAT,
-            BallContactPayload{1.5F, direction, kCentre + fromCentre}.ToMap());
+            BallContactPayload{1.5f, direction, kCentre + fromCentre}.ToMap());
     if (grounded) controller.CollidedWithGround();
   }
 
@@ -51,14 +51,14 @@ struct Shot {
 
 TEST_F(HitBallTest, TheLaunchKeepsTheLengthOfItsDirection) {
   HitTo({}, false);
-  HitTo({}, false, {0, 0.5F, 0});
-  EXPECT_EQ(controller.ball3->Get<engine::RigidBody>()->velocity, Vec3(0, 3.75F, 0));
+  HitTo({}, false, {0, 0.5f, 0});
+  EXPECT_EQ(controller.ball3->Get<engine::RigidBody>()->velocity, Vec3(0, 3.75f, 0));
   EXPECT_TRUE(controller.ball3->IsShown());
 }
 
 TEST_F(HitBallTest, TheRopeGivesSixOnlyToABallThatIsHighAndHasNeverLanded) {
-  for (const Shot& shot : {Shot{{26.5F, 0.15F, 0}, false, 6}, Shot{{0, 6, 26}, false, 6},
-                           Shot{{26.5F, 0.1F, 0}, false, 4}, Shot{{26.5F, 3, 0}, true, 4}}) {
+  for (const Shot& shot : {Shot{{26.5f, 0.15f, 0}, false, 6}, Shot{{0, 6, 26}, false, 6},
+                           Shot{{26.5f, 0.1f, 0}, false, 4}, Shot{{26.5f, 3, 0}, true, 4}}) {
     HitTo(shot.fromCentre, shot.grounded);
     RunFrames(2);
     Publish(EventID::EVENT_ON_FIELDER_CATCHED_BALL);
@@ -68,9 +68,9 @@ TEST_F(HitBallTest, TheRopeGivesSixOnlyToABallThatIsHighAndHasNeverLanded) {
 
 TEST_F(HitBallTest, ACollectedBallScoresByWhereItWasStoppedOrIsACatch) {
   for (const Shot& shot :
-       {Shot{{0, 0, -5}, true, 1}, Shot{{0, 0, 5.1F}, true, 2}, Shot{{15, 0, 0}, true, 2},
-        Shot{{25, 0, 0}, true, 3}, Shot{{25.5F, 0, 0}, true, 0}, Shot{{0, 0, -10}, true, 0},
-        Shot{{0, 0, -11.5F}, true, 2}, Shot{{10, 1, 0}, false, kWicket}}) {
+       {Shot{{0, 0, -5}, true, 1}, Shot{{0, 0, 5.1f}, true, 2}, Shot{{15, 0, 0}, true, 2},
+        Shot{{25, 0, 0}, true, 3}, Shot{{25.5f, 0, 0}, true, 0}, Shot{{0, 0, -10}, true, 0},
+        Shot{{0, 0, -11.5f}, true, 2}, Shot{{10, 1, 0}, false, kWicket}}) {
     HitTo(shot.fromCentre, shot.grounded);
     Publish(EventID::EVENT_ON_KEEPER_COLLECTED_THE_BALL);
     Publish(EventID::EVENT_ON_FIELDER_CATCHED_BALL);
@@ -81,14 +81,14 @@ TEST_F(HitBallTest, ACollectedBallScoresByWhereItWasStoppedOrIsACatch) {
 }
 
 TEST_F(HitBallTest, ABallStrandedShortOfTheRopeScoresThree) {
-  HitTo({25.5F, 0, 0}, true, {});
+  HitTo({25.5f, 0, 0}, true, {});
   RunFrames();
   EXPECT_THAT(Outcomes(), ElementsAre(3)) << "at once when it has stopped";
 
-  HitTo({25.5F, 0, 0}, true);
-  RunSeconds(2.9F);
+  HitTo({25.5f, 0, 0}, true);
+  RunSeconds(2.9f);
   EXPECT_THAT(Outcomes(), IsEmpty());
-  RunSeconds(0.2F);
+  RunSeconds(0.2f);
   EXPECT_THAT(Outcomes(), ElementsAre(3));
 }
 
@@ -100,7 +100,7 @@ TEST_F(HitBallTest, BrokenStumpsGiveOneWicketAndOneEndWhateverFollows) {
     Publish(EventID::EVENT_BALL2_CONTACT_WITH_STUMP, StumpsCollisionType::MiddleStump);
     Publish(EventID::EVENT_BALL2_CONTACT_WITH_BAT, BallContactPayload{1, {}, {50, 1, 0}}.ToMap());
     Publish(EventID::EVENT_ON_KEEPER_COLLECTED_THE_BALL);
-    RunSeconds(2.9F);
+    RunSeconds(2.9f);
     EXPECT_EQ(CountOf(EventID::EVENT_END_OF_DELIVERY), 0);
     RunSeconds(5);
     EXPECT_THAT(Outcomes(), ElementsAre(kWicket));

@@ -13,7 +13,7 @@ constexpr Vec3 kHit{0, 20, 40};
 
 class CameraControllerTest : public WorldTest {
  protected:
-  CameraControllerTest() { RunSeconds(4.1F); }
+  CameraControllerTest() { RunSeconds(4.1f); }
 
   float DistanceTo(Vec3 point) const { return glm::distance(camera.Object().Position(), point); }
 
@@ -33,16 +33,16 @@ TEST_F(CameraControllerTest, AHitStopsTheGlideAndCutsAndTheNextDeliveryCutsBack)
   EXPECT_EQ(camera.fieldOfView, 20);
 
   Publish(EventID::EVENT_BOTH_READY_DELIVERY);
-  RunSeconds(0.5F);
+  RunSeconds(0.5f);
   Publish(EventID::EVENT_BALL2_CONTACT_WITH_BAT);
-  RunSeconds(0.15F);
-  EXPECT_NEAR(DistanceTo(kBatting), 10, 0.01F);
+  RunSeconds(0.15f);
+  EXPECT_NEAR(DistanceTo(kBatting), 10, 0.01f);
   RunSeconds(1);
   EXPECT_EQ(DistanceTo(kHit), 0);
   EXPECT_EQ(camera.fieldOfView, 30);
 
   Publish(EventID::EVENT_BOTH_READY_DELIVERY);
-  RunSeconds(1.1F);
+  RunSeconds(1.1f);
   EXPECT_EQ(DistanceTo(kBatting), 0);
   EXPECT_EQ(camera.Object().Forward(), engine::kForward) << "no longer following";
   EXPECT_EQ(camera.fieldOfView, 20);
@@ -53,7 +53,7 @@ TEST_F(CameraControllerTest, ItFollowsTheBallUpwardButNoSteeperDownThanFiftyDegr
   for (const auto& [offset, pitch] : {std::pair{Vec3{1, -20, 0}, 50}, {Vec3{10, 20, 0}, -63}}) {
     ball.SetPosition(kHit + offset);
     RunSeconds(2);
-    EXPECT_LT(glm::distance(camera.Object().Euler(), Vec3(pitch, 90, 0)), 0.5F);
+    EXPECT_LT(glm::distance(camera.Object().Euler(), Vec3(pitch, 90, 0)), 0.5f);
   }
 }
 

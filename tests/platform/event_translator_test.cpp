@@ -26,30 +26,30 @@ class WindowEvents : public WorldTest {
 
 TEST_F(WindowEvents, FingersAndTheMouseAreSeparatePointersInPixels) {
   translator.pixelsPerPoint = Vec2{2};
-  Finger(SDL_FINGERDOWN, 0, {0.5F, 0.5F});
-  Finger(SDL_FINGERDOWN, 7, {0.25F, 0});
+  Finger(SDL_FINGERDOWN, 0, {0.5f, 0.5f});
+  Finger(SDL_FINGERDOWN, 7, {0.25f, 0});
   translator.Translate({.button{.type = SDL_MOUSEBUTTONDOWN, .button = 1, .x = 10, .y = 20}},
                        *world);
-  Finger(SDL_FINGERUP, 0, {0.5F, 0.5F});
+  Finger(SDL_FINGERUP, 0, {0.5f, 0.5f});
   RunFrames();
 
   const auto& events = world->input.PointerEvents();
-  ASSERT_EQ(events.size(), 4U);
+  ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].position, Vec2(960, 540));
   EXPECT_EQ(events[2].position, Vec2(20, 40));
-  EXPECT_EQ(std::set({events[0].id, events[1].id, events[2].id}).size(), 3U);
+  EXPECT_EQ(std::set({events[0].id, events[1].id, events[2].id}).size(), 3u);
   EXPECT_EQ(events[3].kind, Kind::Up);
   EXPECT_EQ(events[3].id, events[0].id);
 }
 
 TEST_F(WindowEvents, MinimisingPausesAndLetsGoOfEveryFinger) {
-  Finger(SDL_FINGERDOWN, 1, {0.5F, 0.5F});
+  Finger(SDL_FINGERDOWN, 1, {0.5f, 0.5f});
   RunFrames();
   Window(SDL_WINDOWEVENT_MINIMIZED);
   EXPECT_TRUE(world->IsPaused());
   Window(SDL_WINDOWEVENT_RESTORED);
   RunFrames();
-  ASSERT_EQ(world->input.PointerEvents().size(), 1U);
+  ASSERT_EQ(world->input.PointerEvents().size(), 1u);
   EXPECT_EQ(world->input.PointerEvents()[0].kind, Kind::Cancel);
 }
 

@@ -25,7 +25,7 @@ TEST_F(BatResponse, TheBatMovesInTheFrameAfterThePress) {
   const Vec3 untouched = ToeAFrameAfter({});
   ASSERT_EQ(ToeAFrameAfter({}), untouched);
   for (const char* shot : {"PullShot", "CutShot", "DriveShot"}) {
-    EXPECT_GT(glm::distance(ToeAFrameAfter(shot), untouched), 0.01F) << shot;
+    EXPECT_GT(glm::distance(ToeAFrameAfter(shot), untouched), 0.01f) << shot;
   }
 }
 

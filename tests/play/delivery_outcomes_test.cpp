@@ -23,7 +23,7 @@ class DeliveryOutcomes : public NetsTest {
   void Hit(float force, float yaw, float loft) {
     Bowl("0_1_43");
     const SceneObject& ball = game->Where("Ball1");
-    game->RunUntil([&] { return ball.IsShown() && ball.Position().z < 1.2F; }, "the ball");
+    game->RunUntil([&] { return ball.IsShown() && ball.Position().z < 1.2f; }, "the ball");
     const BallContactPayload contact{force, FromEuler({-loft, yaw, 0}) * kForward, ball.Position()};
     game->Publish(EventID::EVENT_BALL2_CONTACT_WITH_BAT, contact.ToMap());
   }
@@ -42,15 +42,15 @@ TEST_F(DeliveryOutcomes, EachKindOfShotScoresWhatItShould) {
     float force, yaw, loft;
     int outcome;
   } shots[] = {
-      {"a dead bat", 0.1F, 90, -20, 0},
-      {"a push up the pitch", 0.6F, 0, 0, 1},
-      {"a nudge square", 0.9F, -70, 0, 2},
+      {"a dead bat", 0.1f, 90, -20, 0},
+      {"a push up the pitch", 0.6f, 0, 0, 1},
+      {"a nudge square", 0.9f, -70, 0, 2},
       {"a drive to a sweeper", 2, 47, 0, 3},
-      {"a straight drive", 2.5F, 0, 12, 4},
-      {"a slog", 2.6F, -35, 35, 6},
-      {"a skier", 1.9F, 45, 50, kWicket},
-      {"an edge to the keeper", 1.2F, 165, 8, kWicket},
-      {"a ball played on", 0.6F, -173, -10, kWicket},
+      {"a straight drive", 2.5f, 0, 12, 4},
+      {"a slog", 2.6f, -35, 35, 6},
+      {"a skier", 1.9f, 45, 50, kWicket},
+      {"an edge to the keeper", 1.2f, 165, 8, kWicket},
+      {"a ball played on", 0.6f, -173, -10, kWicket},
   };
   EnterNets(14);
   for (const auto& shot : shots) {
@@ -90,7 +90,7 @@ TEST_F(LongDeliveryOutcomes, AnyHitIsSettledOnceAndSoonWithTheBallInThePicture) 
     EnterNets(level);
     const SceneObject& ball = game->Where("Ball3");
     for (int i = 0; i < 60; ++i) {
-      const Vec3 shot{between(0.1F, 2.94F), between(-180, 180), between(-30, 70)};
+      const Vec3 shot{between(0.1f, 2.94f), between(-180, 180), between(-30, 70)};
       SCOPED_TRACE(testing::Message() << level << ": " << shot.x << " " << shot.y << " " << shot.z);
       Hit(shot.x, shot.y, shot.z);
       const double contactTime = game->Time();

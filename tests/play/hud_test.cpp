@@ -5,7 +5,7 @@
 #include "delivery/difficulty_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphics.h"
-#include "match/batting/shot_joystick.h"
+#include "match/batting/swing/shot_joystick.h"
 #include "match/fielding/fielder_manager.h"
 #include "play/staged_match_test.h"
 #include "screens/hud/mini_field_setup_ui.h"
@@ -82,7 +82,7 @@ TEST_F(HudTest, TheChaseCardShowsTheFieldAsItStandsAndNamesTheBowler) {
   for (std::size_t i = 0; i < dots.size(); ++i) {
     // The map has the batsman at its top and the off side on its left.
     const Vec3 place = fielders[i]->Object().Position();
-    const Vec2 onMap = Vec2{-place.x, -place.z} * Vec2{4.3F, 3} + Vec2{0, 32};
+    const Vec2 onMap = Vec2{-place.x, -place.z} * Vec2{4.3f, 3} + Vec2{0, 32};
     EXPECT_LT(glm::distance(dots[i]->anchoredPosition, onMap), 15) << i;
   }
 
@@ -124,11 +124,11 @@ TEST_F(HudTest, AllOfEachMarkerPicksItsShotAndLeavesRoomForTheSwipe) {
           game->Click(previous);
           const Rect disc = game->FindUi(marker)->rect;
           const Vec2 press =
-              disc.Centre() + Vec2{std::cos(angle), std::sin(angle)} * disc.Size() / 2.0F;
+              disc.Centre() + Vec2{std::cos(angle), std::sin(angle)} * disc.Size() / 2.0f;
           game->Down(0, press);
           game->Step();
-          EXPECT_LT(glm::distance(joystick.Direction(), direction), 0.01F) << marker << angle;
-          const Vec2 swipeEnd = Canvas::ToWindow(Canvas::FromWindow(press) - direction * 330.0F);
+          EXPECT_LT(glm::distance(joystick.Direction(), direction), 0.01f) << marker << angle;
+          const Vec2 swipeEnd = Canvas::ToWindow(Canvas::FromWindow(press) - direction * 330.0f);
           EXPECT_TRUE((Rect{{}, window}.Contains(swipeEnd))) << marker;
           game->Up(0);
           game->Step();

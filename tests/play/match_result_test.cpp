@@ -4,7 +4,7 @@
 #include "match/sight_screen_controller.h"
 #include "play/play_test.h"
 #include "progress/player_data_manager2.h"
-#include "services/user_properties.h"
+#include "services/analytics/user_properties.h"
 
 namespace {
 

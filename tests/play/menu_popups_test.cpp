@@ -2,7 +2,7 @@
 #include "play/menu_test.h"
 #include "progress/global_variables.h"
 #include "screens/objectives_ui.h"
-#include "services/generic_ad_manager2.h"
+#include "services/ads/generic_ad_manager2.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ TEST_F(MatchDetailsTest, AnAcceptedPlaySpendsOnceAndCannotBeClosed) {
   GlobalVariables::coinSaveCount = 3;
   EXPECT_FALSE(Shows("MinusOneEnergy"));
 
-  for (const char* button : {"OnClickPlay", "OnClickPlay", "CloseMatchDetails"})
+  for (const char* button : {"OnClickPlay", "OnClickPlay", "CloseMatchDetails"}) {
     game->Click(button);
+  }
   game->Wait(0.5);
   EXPECT_TRUE(Shows("MinusOneEnergy"));
   EXPECT_EQ(TextOf("EnergyText"), "4/10");

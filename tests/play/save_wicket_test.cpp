@@ -1,7 +1,7 @@
 #include "match/scoring/game_over_tracker.h"
 #include "play/staged_match_test.h"
 #include "progress/player_data_manager2.h"
-#include "services/generic_ad_manager2.h"
+#include "services/ads/generic_ad_manager2.h"
 
 namespace {
 
@@ -38,8 +38,9 @@ class SaveWicketTest : public StagedMatchTest {
 TEST_F(SaveWicketTest, ThePriceClimbsToItsCapAndStartsAgainInTheNextMatch) {
   StartMatch();
   SetCoins(14000);
-  for (const int price : {500, 1000, 1500, 2000, 2500, 3000, 3000})
+  for (const int price : {500, 1000, 1500, 2000, 2500, 3000, 3000}) {
     EXPECT_EQ(PayForAWicket(), price);
+  }
   LoseOwnWicket();
   game->Click(kAccept);
   game->Wait(1);

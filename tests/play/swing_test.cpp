@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/graphics/camera.h"
-#include "match/batting/shot_zones.h"
+#include "match/batting/swing/shot_zones.h"
 #include "play/nets_test.h"
 
 namespace {

@@ -142,7 +142,7 @@ TEST_F(TutorialTest, ReportsEveryStageWithItsLength) {
     if (reported.back().ends_with("end")) seconds.push_back(event.at("parameters").at("time"));
   }
   EXPECT_EQ(reported, expected);
-  ASSERT_EQ(seconds.size(), 6U);
+  ASSERT_EQ(seconds.size(), 6u);
   EXPECT_NEAR(seconds[0], 2, 0.05);
   EXPECT_NEAR(seconds[1], 6, 0.05);
   EXPECT_NEAR(seconds[4], 2.6 + 1 + 3, 0.1);
@@ -206,12 +206,12 @@ TEST_F(TutorialTest, OnlyATapOnTheSideAskedForHitsTheBallAndItFliesThatWay) {
     game->RunUntil(
         [&] {
           const Vec3 seen = bat.PointToLocal(ball);
-          const Vec3 onBlade = kForward * std::clamp(seen.z, 0.4F, 0.88F);
+          const Vec3 onBlade = kForward * std::clamp(seen.z, 0.4f, 0.88f);
           nearestToBlade = std::min(nearestToBlade, glm::distance(seen, onBlade));
           return !contacts.empty();
         },
         "the contact", 0.15);
-    EXPECT_LT(nearestToBlade, 0.2F);
+    EXPECT_LT(nearestToBlade, 0.2f);
     EXPECT_FALSE(game->Where("Ball1").IsActive() || Shows(lesson.right) || Shows("HintVideo"));
 
     game->Wait(2.5);
@@ -233,7 +233,7 @@ TEST_F(TutorialTest, HammeringBothButtonsSkipsNothing) {
   }
   game->Wait(8);
   EXPECT_THAT(stages, ElementsAre(1, 2, 3, 4, 5, 6, 7));
-  EXPECT_EQ(contacts.size(), 2U);
+  EXPECT_EQ(contacts.size(), 2u);
   EXPECT_EQ(matches, 1);
 }
 
@@ -252,7 +252,7 @@ TEST_F(TutorialTest, CanBeFinishedAfterRandomFingersInEveryStage) {
     pupil->PlayTo(stage + 1);
   }
   EXPECT_THAT(stages, ElementsAre(1, 2, 3, 4, 5, 6, 7));
-  EXPECT_EQ(contacts.size(), 2U);
+  EXPECT_EQ(contacts.size(), 2u);
 }
 
 TEST_F(TutorialTest, EveryTaskIsInPlainViewInAWindowOfAnyShape) {
@@ -297,7 +297,7 @@ TEST_F(TutorialTest, EachOfTheLastStagesSlidesInAVideoOfItsOwnThatPlays) {
     EXPECT_LT(game->FindUi("HintVideo")->rect.max.x, options.windowSize.x);
     clips.insert(player.clip);
   }
-  EXPECT_EQ(clips.size(), 3U);
+  EXPECT_EQ(clips.size(), 3u);
 }
 
 TEST_F(TutorialTest, TheJoystickBatOnceSwitchedOnHitsTheBallAndEndsTheStage) {

@@ -1,5 +1,5 @@
 #include "engine/scene/time_scale.h"
-#include "services/advert_screen.h"
+#include "services/ads/advert_screen.h"
 #include "services_test.h"
 
 namespace {

@@ -30,5 +30,5 @@ class CanvasTest : public WorldTest {
 
 MATCHER_P(IsNearPoint, expected, "") {
   *result_listener << "(" << arg.x << ", " << arg.y << ")";
-  return glm::distance(arg, expected) < 0.01F;
+  return glm::distance(arg, expected) < 0.01f;
 }

@@ -13,13 +13,13 @@ using Shot = TutorialBatController2::ShotType;
 
 MATCHER_P(IsAt, expected, "") {
   *result_listener << "(" << arg.x << ", " << arg.y << ", " << arg.z << ")";
-  return glm::distance(arg, expected) < 0.002F;
+  return glm::distance(arg, expected) < 0.002f;
 }
 
 /// The bat with its initial values, on a stick whose pad is 200 across.
 class TutorialBatTest : public CanvasTest {
  protected:
-  static constexpr Vec3 kHands{0, 0.8F, 0.3F};
+  static constexpr Vec3 kHands{0, 0.8f, 0.3f};
 
   TutorialBatTest() {
     canvas.BuildChild("Stick", [this](SceneObject& object) {
@@ -47,7 +47,7 @@ class TutorialBatTest : public CanvasTest {
 };
 
 TEST_F(TutorialBatTest, RestsReadyForADriveAfterAReleaseOrTheEndOfAStage) {
-  EXPECT_THAT(bat->batEnd->LocalPosition(), IsAt(Vec3(11.484F, 8, -10.756F) + kHands));
+  EXPECT_THAT(bat->batEnd->LocalPosition(), IsAt(Vec3(11.484f, 8, -10.756f) + kHands));
 
   Down(0, {-90, 0});
   EXPECT_EQ(bat->SelectedShot(), Shot::Pulls);
@@ -71,18 +71,18 @@ TEST_F(TutorialBatTest, CarriesTheHandsByTheShotAndKeepsItsFaceSquare) {
     Vec2 then;
     Vec3 hands;
   };
-  for (const Case& c : {Case{{0, 100}, {0, 50}, {0, 1, 0.25F}},
-                        {{0, 100}, {0, 10}, {0, 1.08F, 0}},
-                        {{0, 100}, {30, -60}, {0, 0.9F, 0}},
-                        {{100, 0}, {-50, 20}, {0, 0.8F, -0.2F}},
-                        {{-100, 0}, {0, 45}, {-0.393F, 1.12F, -0.134F}}}) {
+  for (const Case& c : {Case{{0, 100}, {0, 50}, {0, 1, 0.25f}},
+                        {{0, 100}, {0, 10}, {0, 1.08f, 0}},
+                        {{0, 100}, {30, -60}, {0, 0.9f, 0}},
+                        {{100, 0}, {-50, 20}, {0, 0.8f, -0.2f}},
+                        {{-100, 0}, {0, 45}, {-0.393f, 1.12f, -0.134f}}}) {
     Down(0, c.press);
     Move(0, c.then);
     RunFrames(bat->frameCountRatio);
     EXPECT_THAT(bat->batsmanCenter->LocalPosition(), IsAt(c.hands));
     EXPECT_THAT(bat->batFace->LocalRotation() * kUp, IsAt(kRight));
     if (bat->SelectedShot() == Shot::Pulls) {
-      EXPECT_NEAR(bat->batEnd->LocalPosition().y, 8 + 12.63F * std::sin(2 * 0.675F), 0.01F);
+      EXPECT_NEAR(bat->batEnd->LocalPosition().y, 8 + 12.63f * std::sin(2 * 0.675f), 0.01f);
     }
     Up(0);
   }
@@ -113,7 +113,7 @@ TEST_F(TutorialBatColliderTest, LaunchesTheBallItselfOnceAStageAndEndsThatStageO
   EXPECT_EQ(CountOf(EventID::TUTORIAL_BALL2_CONTACT_WITH_BAT), 1);
   EXPECT_TRUE(hitBall.IsShown() && !bowled.IsShown());
   EXPECT_THAT(hitBall.Position(), IsAt(Vec3(1, 2, 3)));
-  EXPECT_THAT(body.velocity, IsAt(Vec3(0, -62.5F, 0)));
+  EXPECT_THAT(body.velocity, IsAt(Vec3(0, -62.5f, 0)));
 
   RunSeconds(1);
   Publish(EventID::EVENT_ON_CUT_SHOT_COLLIDER_FOLLOWER_TRIGGER);

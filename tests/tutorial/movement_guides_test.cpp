@@ -24,20 +24,20 @@ TEST_F(MovementGuidesTest, EachWalkEndsOnceInItsOwnBoxWithTheStickLetGoFirst) {
     Vec3 position;
     bool ends;
   };
-  for (const Case& c : {Case{3, {-0.45F, 0, 0.8F}, true},
-                        {3, {-0.44F, 0, 2}, false},
-                        {3, {-0.7F, 0, 0.79F}, false},
+  for (const Case& c : {Case{3, {-0.45f, 0, 0.8f}, true},
+                        {3, {-0.44f, 0, 2}, false},
+                        {3, {-0.7f, 0, 0.79f}, false},
                         {3, {1, 0, 0}, false},
-                        {4, {0.45F, 0, 0.65F}, true},
-                        {4, {1, 0, 0.66F}, false},
-                        {4, {-0.7F, 0, 2}, false},
-                        {2, {-0.7F, 0, 2}, false}}) {
+                        {4, {0.45f, 0, 0.65f}, true},
+                        {4, {1, 0, 0.66f}, false},
+                        {4, {-0.7f, 0, 2}, false},
+                        {2, {-0.7f, 0, 2}, false}}) {
     SCOPED_TRACE(testing::Message() << c.stage << " at " << c.position.x << ", " << c.position.z);
     batsman.SetPosition(c.position);
     Stages::Announce(c.stage);
     published.clear();
     RunFrames(3);
-    ASSERT_EQ(published.size(), c.ends ? 2U : 0U);
+    ASSERT_EQ(published.size(), c.ends ? 2u : 0u);
     if (!c.ends) continue;
     EXPECT_EQ(published[0].event, EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP);
     EXPECT_EQ(published[1].event, EventID::TUTORIAL_STAGE_COMPLETED);

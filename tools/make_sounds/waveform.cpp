@@ -94,8 +94,9 @@ Signal AsOneShot(Signal signal, double seconds, double peak) {
   signal.resize(Samples(seconds));
   signal = WithoutRumble(std::move(signal));
   const auto fade = [](auto edge, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
+    for (std::size_t i = 0; i < length; ++i) {
       edge[i] *= 0.5 - 0.5 * std::cos(kTurn / 2 * i / length);
+    }
   };
   fade(signal.begin(), Samples(0.0002));
   fade(signal.rbegin(), Samples(seconds / 5));

@@ -105,8 +105,9 @@ const Options& Driver::LaunchedWith() const { return state_->options; }
 
 void Driver::Step() {
   MoveClock(1.0 / kFramesPerSecond);
-  if (!World().IsPaused())
+  if (!World().IsPaused()) {
     state_->trace.time = static_cast<double>(World().FrameCount() + 1) / kFramesPerSecond;
+  }
   World().RunFrame();
 }
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/game_payloads.h"
-#include "match/batting/bat_controller.h"
+#include "match/batting/swing/bat_controller.h"
 
 namespace record {
 namespace {

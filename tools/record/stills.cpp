@@ -37,9 +37,9 @@ constexpr int kGap = 12;
 Image ShootSwipe(Studio& studio, const Swipe& swipe) {
   playtest::Driver& game = studio.Game();
   const Vec2 start = Canvas::FromWindow(game.FindUi(swipe.marker).value().rect.Centre());
-  const Vec2 pastTheMarker = glm::normalize(swipe.drag) * 150.0F;
+  const Vec2 pastTheMarker = glm::normalize(swipe.drag) * 150.0f;
   SceneObject& overlay = studio.AddOverlay([&](SceneObject& canvas) {
-    AddSwipeLane(canvas, start + pastTheMarker, swipe.drag * 1.15F - pastTheMarker);
+    AddSwipeLane(canvas, start + pastTheMarker, swipe.drag * 1.15f - pastTheMarker);
     const PointingHand hand = AddPointingHand(canvas, "Finger", Anchor::kCentre);
     hand.tip.anchoredPosition = start + Vec2{30, -44};
     hand.ripple.Hide();

@@ -23,16 +23,16 @@ class DrawnFinger final : public Component {
 
  private:
   /// Larger than in the game, since the videos are shown small.
-  static constexpr float kPressedScale = 1.5F;
-  static constexpr float kLiftedScale = 1.85F;
-  static constexpr float kRippleSeconds = 0.45F;
+  static constexpr float kPressedScale = 1.5f;
+  static constexpr float kLiftedScale = 1.85f;
+  static constexpr float kRippleSeconds = 0.45f;
 
   void OnAfterFrame() override {
     for (const PointerEvent& event : World::Current().input.PointerEvents()) Follow(event);
     spread_ = Clamp01(spread_ + kFrameSeconds / kRippleSeconds);
-    scale_ = Lerp(scale_, pointer_ ? kPressedScale : kLiftedScale, 0.4F);
+    scale_ = Lerp(scale_, pointer_ ? kPressedScale : kLiftedScale, 0.4f);
     hand_.tip.Object().SetLocalScale(Vec3{scale_});
-    hand_.ripple.SetLocalScale(Vec3{Lerp(0.3F, 1.2F, spread_)});
+    hand_.ripple.SetLocalScale(Vec3{Lerp(0.3f, 1.2f, spread_)});
     hand_.ripple.Get<CanvasGroup>()->alpha = 1 - spread_ * spread_;
   }
 

@@ -24,22 +24,22 @@ constexpr double kAdvertSeconds = 5;
 constexpr double kDownswing = 0.3;
 constexpr double kFollowThrough = 0.15;
 
-constexpr Framing kTapView{{-0.3F, 2.05F, 7}, {-0.3F, 1.02F, 0}, 21};
-constexpr Framing kSwipeView{{0, 2.9F, 15.7F}, {-0.2F, 0.6F, 0}, 15};
-constexpr Framing kHeroView{{-1.3F, 2.3F, 7.5F}, {0.1F, 0.95F, 0.8F}, 24};
+constexpr Framing kTapView{{-0.3f, 2.05f, 7}, {-0.3f, 1.02f, 0}, 21};
+constexpr Framing kSwipeView{{0, 2.9f, 15.7f}, {-0.2f, 0.6f, 0}, 15};
+constexpr Framing kHeroView{{-1.3f, 2.3f, 7.5f}, {0.1f, 0.95f, 0.8f}, 24};
 
 /// From low behind the batsman, so that the ball climbs against the sky.
 Framing FlightView(const Highlight& six) {
   const Vec3 way = glm::normalize(six.landing * Vec3{1, 0, 1});
   const Vec3 aside = glm::cross(kUp, way);
-  return {way * -3.6F + aside * 2.4F + kUp * 0.9F, way * 16.0F + kUp * 4.6F, 54};
+  return {way * -3.6f + aside * 2.4f + kUp * 0.9f, way * 16.0f + kUp * 4.6f, 54};
 }
 
 /// From the pitch, over the heads of the field: nothing moves but the ball.
 Framing SkyView(const Highlight& six) {
   const Vec3 way = glm::normalize(six.landing * Vec3{1, 0, 1});
-  const Vec3 from = way * 4.0F + glm::cross(kUp, way) * 6.0F + kUp * 2.0F;
-  return {from, way * 24.0F + kUp * 8.0F, 32};
+  const Vec3 from = way * 4.0f + glm::cross(kUp, way) * 6.0f + kUp * 2.0f;
+  return {from, way * 24.0f + kUp * 8.0f, 32};
 }
 
 /// What is faded out still works, and so the expert plays on as he did.
@@ -71,9 +71,9 @@ void ShootTheFlight(Replay& replay, const Highlight& six, Film& film, double lin
 }
 
 void AddEndCard(SceneObject& overlay) {
-  overlay.Add<UiBox>(BoxLook{Palette::kBlue.Shaded(0.75F), Palette::kNavy});
-  AddSprite(overlay, "Rays", {{0, 60}, Vec2{2200}}, "rays", kWhite.WithAlpha(0.16F));
-  AddLogo(overlay, {30, 90}, Anchor::kCentre).SetLocalScale(Vec3{3.2F});
+  overlay.Add<UiBox>(BoxLook{Palette::kBlue.Shaded(0.75f), Palette::kNavy});
+  AddSprite(overlay, "Rays", {{0, 60}, Vec2{2200}}, "rays", kWhite.WithAlpha(0.16f));
+  AddLogo(overlay, {30, 90}, Anchor::kCentre).SetLocalScale(Vec3{3.2f});
   AddLabel(overlay, "Slogan", {{0, -240}, {1500, 110}}, Text::Outlined(76), "Swipe. Smash. Six!");
 }
 

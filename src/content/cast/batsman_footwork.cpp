@@ -44,7 +44,7 @@ void Footwork::Follow(Vec3 mark) {
   }
   progress_ += kFrameSeconds / kStepSeconds;
   const Vec3 landing = Limited(moved * (kStepSeconds / kFrameSeconds / 2));
-  offsets_[*stepping_] = Lerp(takeOff_, landing, glm::smoothstep(0.f, 1.f, progress_));
+  offsets_[*stepping_] = Lerp(takeOff_, landing, glm::smoothstep(0.0f, 1.0f, progress_));
   if (progress_ >= 1) stepping_.reset();
 }
 

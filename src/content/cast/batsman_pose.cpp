@@ -41,7 +41,7 @@ void SinkToFeet(Pose& body) {
     const Vec3 leg = body.hips + pelvis * InfoOf(thigh).offset - foot.at - AnkleOffset(foot);
     const float highest =
         std::sqrt(std::max(kLegReach * kLegReach - leg.x * leg.x - leg.z * leg.z, 0.1f));
-    body.hips.y -= std::max(leg.y - highest, 0.f);
+    body.hips.y -= std::max(leg.y - highest, 0.0f);
   }
 }
 
@@ -146,7 +146,7 @@ BattingPose Gripped(BattingPose pose) {
       const Vec3 elbow = Vec3(0.22f * arm.outward, -0.2f + hand.elbowOut * 0.003f, 0.04f);
       Close(hand, arm, pose.bat, shoulder + chest * elbow);
       const Vec3 reach = hand.at - shoulder;
-      const Vec3 beyond = Normalised(reach) * std::max(glm::length(reach) - kArmReach, 0.f);
+      const Vec3 beyond = Normalised(reach) * std::max(glm::length(reach) - kArmReach, 0.0f);
       pose.bat.hands -= beyond;
       for (const Arm& either : kArms) (pose.body.*either.hand).at -= beyond;
     }

@@ -61,11 +61,11 @@ BattingPose Puppet::Waiting() const {
   pose.bat.rotation = AboutAxis(kRight, 16 * moving) * pose.bat.rotation;
   pose.body.chest.bow += 5 * lean_.x - 6 * moving;
   pose.body.chest.tilt += 6 * lean_.y;
-  if (readiness_ > 0) pose = Between(pose, ReadyStance(), glm::smoothstep(0.f, 1.f, readiness_));
+  if (readiness_ > 0) pose = Between(pose, ReadyStance(), glm::smoothstep(0.0f, 1.0f, readiness_));
   if (!isOut_) return pose;
   BattingPose dejected = Dejected();
   dejected.body.head.turn += 12 * std::sin(7 * seconds_);
-  return Between(pose, dejected, glm::smoothstep(0.f, 1.f, dejection_));
+  return Between(pose, dejected, glm::smoothstep(0.0f, 1.0f, dejection_));
 }
 
 float Puppet::PickedUpMoment() const { return kPickedUp * readiness_; }
@@ -83,7 +83,7 @@ void ClipPuppet::Perform() {
   const bool inShot = shots->StateName() == kShotState && shots->Progress() < 1 &&
                       shots->Progress() * Stroke::kLength >= PickedUpMoment();
   weight_ = Clamp01(weight_ + kFrameSeconds / (inShot ? -kIntoClipSeconds : kOutOfClipSeconds));
-  Show(Waiting(), glm::smoothstep(0.f, 1.f, weight_));
+  Show(Waiting(), glm::smoothstep(0.0f, 1.0f, weight_));
 }
 
 }  // namespace content::batsman

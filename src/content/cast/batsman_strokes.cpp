@@ -78,8 +78,8 @@ Shape Drive(Vec3 ball) {
   // The wider or higher the ball, the more the bat slants out to it.
   const float high = Ramp(ball.y, 0.45f, 1.35f);
   const float slant = glm::radians(
-      std::max(Lerp(7.f, 48.f, Ramp(ball.x, 0.15f, 1.1f)), 78 * high * (0.4f + 0.6f * high)));
-  const float aim = std::clamp(ball.x * 45, -35.f, 40.f);
+      std::max(Lerp(7.0f, 48.0f, Ramp(ball.x, 0.15f, 1.1f)), 78 * high * (0.4f + 0.6f * high)));
+  const float aim = std::clamp(ball.x * 45, -35.0f, 40.0f);
   const Arc arc(ball, {std::sin(slant), -std::cos(slant), -0.14f}, Heading(aim));
 
   Shape shape;
@@ -91,10 +91,10 @@ Shape Drive(Vec3 ball) {
   body.hips = {arc.hands.x - Lerp(0.44f, 0.34f, upright),
                Lerp(0.76f, 0.92f, upright) - 0.1f * stooping,
                arc.hands.z - Lerp(0.44f, 0.26f, Ramp(aim, 10, 40))};
-  body.pelvis = {.turn = 58 + aim * 0.4f, .bow = Lerp(20.f, 8.f, upright)};
+  body.pelvis = {.turn = 58 + aim * 0.4f, .bow = Lerp(20.0f, 8.0f, upright)};
   body.chest = {
-      .turn = 56 + aim * 0.4f, .bow = Lerp(34.f, 12.f, upright) + 6 * stooping, .tilt = -10};
-  body.head = {.turn = 12 + aim * 0.4f, .bow = Lerp(24.f, 8.f, upright), .tilt = 6};
+      .turn = 56 + aim * 0.4f, .bow = Lerp(34.0f, 12.0f, upright) + 6 * stooping, .tilt = -10};
+  body.head = {.turn = 12 + aim * 0.4f, .bow = Lerp(24.0f, 8.0f, upright), .tilt = 6};
   body.leftFoot = {
       .at = {body.hips.x + 0.10f + aim * 0.004f, 0, std::max(body.hips.z + 0.36f, 0.25f)},
       .turn = 32 + aim * 0.5f};
@@ -131,7 +131,7 @@ Shape Drive(Vec3 ball) {
 Shape Pull(Vec3 ball) {
   // A low ball is swept, from down on the back knee.
   const float low = Ramp(ball.y, 1.05f, 0.25f);
-  const float bearing = Lerp(28.f, 75.f, Ramp(ball.x, -0.2f, 0.9f));
+  const float bearing = Lerp(28.0f, 75.0f, Ramp(ball.x, -0.2f, 0.9f));
   const Arc arc(ball, Heading(bearing) + kUp * Lerp(0.16f, -0.75f, Ramp(ball.y, 1.45f, 0.25f)),
                 Heading(bearing - 90) + kUp * 0.3f * low);
 
@@ -141,9 +141,9 @@ Shape Pull(Vec3 ball) {
   Pose& body = shape.contact.body;
   body.hips = arc.hands - Heading(bearing + 4) * Lerp(0.52f, 0.58f, low);
   body.hips.y = Lerp(0.92f, 0.62f, low);
-  body.pelvis = {.turn = bearing + 2, .bow = Lerp(6.f, 18.f, low)};
-  body.chest = {.turn = bearing - 2, .bow = Lerp(10.f, 34.f, low), .tilt = 8};
-  body.head = {.turn = bearing * 0.3f, .bow = Lerp(4.f, 20.f, low)};
+  body.pelvis = {.turn = bearing + 2, .bow = Lerp(6.0f, 18.0f, low)};
+  body.chest = {.turn = bearing - 2, .bow = Lerp(10.0f, 34.0f, low), .tilt = 8};
+  body.head = {.turn = bearing * 0.3f, .bow = Lerp(4.0f, 20.0f, low)};
   const Vec3 under{body.hips.x, 0, body.hips.z};
   body.leftFoot = {.at = under + Vec3(-0.20f + 0.2f * low, 0, 0.26f + 0.16f * low), .turn = 8};
   body.rightFoot = {.at = under + Vec3(0.16f - 0.1f * low, 0, -0.20f - 0.32f * low),
@@ -187,9 +187,9 @@ Shape Cut(Vec3 ball) {
 
   Pose& body = shape.contact.body;
   body.hips = {arc.hands.x - Lerp(0.58f, 0.60f, low), Lerp(0.91f, 0.72f, low), arc.hands.z - 0.10f};
-  body.pelvis = {.turn = 86, .bow = Lerp(10.f, 24.f, low)};
-  body.chest = {.turn = 80, .bow = Lerp(14.f, 42.f, low), .tilt = 4};
-  body.head = {.turn = 42, .bow = Lerp(6.f, 24.f, low), .tilt = 6};
+  body.pelvis = {.turn = 86, .bow = Lerp(10.0f, 24.0f, low)};
+  body.chest = {.turn = 80, .bow = Lerp(14.0f, 42.0f, low), .tilt = 4};
+  body.head = {.turn = 42, .bow = Lerp(6.0f, 24.0f, low), .tilt = 6};
   const Vec3 under{body.hips.x, 0, body.hips.z};
   body.leftFoot = {.at = under + Vec3(-0.14f, 0, 0.36f), .turn = 58, .heel = 22};
   body.rightFoot = {.at = under + Vec3(0.20f, 0, -0.22f), .turn = 98};

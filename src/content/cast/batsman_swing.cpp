@@ -92,7 +92,7 @@ SwingPuppet::SwingPuppet() {
 }
 
 void SwingPuppet::OnCreate() {
-  ball_ = World::Current().FindWithTag(Corvane::CorvaneStrings::Ball2Tag, &Object());
+  ball_ = World::Current().FindTagged(Corvane::CorvaneStrings::Ball2Tag, &Object());
 }
 
 void SwingPuppet::Callback_Ball2_Input_Received(const Payload& key) {
@@ -121,8 +121,8 @@ void SwingPuppet::Perform() {
     PlayOn();
   }
   const BattingPose pose = shown_ ? stroke_->At(strokeSeconds_) : Waiting();
-  fade_ = std::min(fade_ + kFrameSeconds / kFadeSeconds, 1.f);
-  latest_ = fade_ < 1 ? Between(fadingFrom_, pose, glm::smoothstep(0.f, 1.f, fade_)) : pose;
+  fade_ = std::min(fade_ + kFrameSeconds / kFadeSeconds, 1.0f);
+  latest_ = fade_ < 1 ? Between(fadingFrom_, pose, glm::smoothstep(0.0f, 1.0f, fade_)) : pose;
   Show(latest_);
 }
 
@@ -176,7 +176,7 @@ Vec3 SwingPuppet::ExpectedBall() const {
   const float depth = Object().Position().z + (shown_->reachFrom.z + shown_->reachTo.z) / 2;
   // A ball that pitches behind him arrives on the full, near enough where it passes the crease.
   const float risen = bounce_.z > passing_.z ? (bounce_.z - depth) / (bounce_.z - passing_.z) : 1;
-  const Vec3 ball = glm::mix(bounce_, passing_, std::clamp(risen, 0.f, 1.3f));
+  const Vec3 ball = glm::mix(bounce_, passing_, std::clamp(risen, 0.0f, 1.3f));
   return {ball.x, ball.y, depth};
 }
 

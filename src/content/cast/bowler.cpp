@@ -143,8 +143,9 @@ AnimationClip Runup() {
     keys.push_back({time, Moved(RunningPose(kApproach, time),
                                 {kLine, 0, kApproach.speed * time - kRunupLength})});
   }
-  for (const KeyPose& key : DeliveryStride())
+  for (const KeyPose& key : DeliveryStride()) {
     keys.push_back({key.time, Moved(key.pose, {kLine, 0, 0})});
+  }
   AppendFollowThrough(keys);
 
   AnimationClip clip = BakeClip("Fast right-arm", std::move(keys));

@@ -138,8 +138,9 @@ CastMember AddUmpire(SceneObject& parent) {
   umpire.root.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE,
                        [&animator = umpire.animator](const Payload& payload) {
                          for (const auto& [outcome, signal] : kSignals) {
-                           if (outcome == Corvane::OutcomePayload::From(payload).outcome)
+                           if (outcome == Corvane::OutcomePayload::From(payload).outcome) {
                              animator.Fire(signal);
+                           }
                          }
                        });
   return umpire;

@@ -68,7 +68,7 @@ void RunningBetweenWickets::OnIkPass(IkGoals&) {
 void RunningBetweenWickets::Advance(Run& run) {
   run.weight = Clamp01(run.weight + kFrameSeconds / kTakeOverSeconds);
   const float crease = static_cast<float>(run.lengths + 1) * kLength;
-  const float room = std::max(std::min(run.goal, crease) - run.distance, 0.f);
+  const float room = std::max(std::min(run.goal, crease) - run.distance, 0.0f);
   run.speed = std::min({run.speed + kAcceleration * kFrameSeconds, kGait.speed,
                         std::sqrt(2 * kAcceleration * room)});
   run.distance = std::min(run.distance + run.speed * kFrameSeconds, crease);
@@ -80,7 +80,7 @@ void RunningBetweenWickets::Advance(Run& run) {
 void RunningBetweenWickets::Show(const Run& run) const {
   const float along = run.distance - static_cast<float>(run.lengths) * kLength;
   const Vec3 place = start + kForward * (run.lengths % 2 == 0 ? along : kLength - along);
-  const float weight = glm::smoothstep(0.f, 1.f, run.weight);
+  const float weight = glm::smoothstep(0.0f, 1.0f, run.weight);
 
   Pose standing = Standing();
   standing.head.bow = run.isOut ? 45 : 0;

@@ -115,7 +115,7 @@ void SculptHandle(Sculpture& bat) {
 std::shared_ptr<const Mesh> BatMesh() {
   static const std::shared_ptr<const Mesh> mesh = [] {
     Sculpture bat(Detail::Close);
-    bat.Within(glm::rotate(Mat4(1), glm::radians(90.f), kRight), [&] {
+    bat.Within(glm::rotate(Mat4(1), glm::radians(90.0f), kRight), [&] {
       SculptHandle(bat);
       SculptBlade(bat);
       SculptSticker(bat);

@@ -52,8 +52,8 @@ void SculptNeckAndCollar(Sculpture& figure, const Kit& kit, const Looks& looks) 
                    [&](int row, int column) -> SurfacePoint {
                      const float gap = row == 2 ? 30 : 12;
                      const Vec3 oval =
-                         OvalPoint(std::lerp(gap, 360 - gap, column / (columns - 1.f)));
-                     const float front = std::pow(std::max(oval.z, 0.f), 2.f);
+                         OvalPoint(std::lerp(gap, 360 - gap, column / (columns - 1.0f)));
+                     const float front = std::pow(std::max(oval.z, 0.0f), 2.0f);
                      const Vec3 edge = kEdges[row];
                      return {{oval.x * edge.y, edge.x - 0.052f * front,
                               oval.z * edge.z - 0.008f + 0.030f * front},
@@ -82,7 +82,7 @@ void SculptArm(Sculpture& figure, const Kit& kit, const Looks& looks) {
   };
   // Above the joint the sleeve curves into the chest, so that its top runs on up to the neck.
   const auto intoChest = [](SurfacePoint& point, float) {
-    const float inside = std::max(point.position.y + 0.02f, 0.f);
+    const float inside = std::max(point.position.y + 0.02f, 0.0f);
     point.position.y += point.position.x * inside * 5;
     point.position.x -= inside * 0.55f;
   };
@@ -110,7 +110,7 @@ void SculptArm(Sculpture& figure, const Kit& kit, const Looks& looks) {
 void SculptLeg(Sculpture& figure, const Kit& kit) {
   const int sides = figure.Count(5, 10, 10);
   // The outermost patches are pinched into a stripe down the seam.
-  const float seam = (std::ceil(sides / 4.f) - 0.5f) * 360 / sides;
+  const float seam = (std::ceil(sides / 4.0f) - 0.5f) * 360 / sides;
   const auto offSeam = [=](float angle) { return (angle - seam) * sides / 360; };
   const bool striped = figure.Shows(Near);
   const auto pinch = [&](SurfacePoint& point, float angle) {
@@ -151,7 +151,7 @@ void SculptShoe(Sculpture& figure, const Kit& kit) {
                                                       : ring.paint;
   };
   figure.On(RightFoot, [&] {
-    figure.Within(glm::rotate(Mat4(1), glm::radians(90.f), {1, 0, 0}), [&] {
+    figure.Within(glm::rotate(Mat4(1), glm::radians(90.0f), {1, 0, 0}), [&] {
       figure.AddLoft(
           {
               section(-kHeelReach - 0.004f, 0, 0.060f, kit.shoes, Far),
@@ -186,7 +186,7 @@ void SculptBody(Sculpture& figure, const Kit& kit, const Looks& looks) {
 
 void SculptHands(Sculpture& figure, const Looks& looks) {
   const auto cup = [](SurfacePoint& point, float) {
-    point.position.x -= 4.5f * std::pow(std::min(point.position.y + 0.07f, 0.f), 2.f);
+    point.position.x -= 4.5f * std::pow(std::min(point.position.y + 0.07f, 0.0f), 2.0f);
   };
   figure.OnBothSides([&] {
     figure.On(RightHand, [&] {

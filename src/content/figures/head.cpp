@@ -60,7 +60,7 @@ void Draw(Sculpture& figure, const std::vector<Vec2>& outline, int layer, Paint 
 std::vector<Vec2> Oval(Vec2 centre, Vec2 radii, int corners) {
   std::vector<Vec2> outline;
   for (int i = 0; i < corners; ++i) {
-    const Vec3 round = OvalPoint(i * 360.f / corners);
+    const Vec3 round = OvalPoint(i * 360.0f / corners);
     outline.push_back(centre + radii * Vec2(round.z, round.x));
   }
   return outline;
@@ -97,7 +97,7 @@ void SculptBeard(Sculpture& figure, const Looks& looks) {
   const int columns = figure.Count(5, 9, 13);
   figure.AddSheet({4, columns, false,
                    [&](int row, int column) -> SurfacePoint {
-                     const float side = 2.f * column / (columns - 1) - 1;
+                     const float side = 2.0f * column / (columns - 1) - 1;
                      const float cheek = 1.600f + 0.075f * std::pow(std::abs(side), 1.3f);
                      const float y = std::array{1.556f, 1.563f, 1.592f, cheek}[row];
                      return {OnSkull(side * 88, y, row == 3 ? 0.005f : 0.007f) -
@@ -110,7 +110,7 @@ void SculptBeard(Sculpture& figure, const Looks& looks) {
 /// The height of the hair's edge, `angle` degrees round from the nose.
 float Hairline(float angle) {
   constexpr std::array kEvery30Degrees{1.752f, 1.754f, 1.730f, 1.690f, 1.660f, 1.636f, 1.630f};
-  const float step = std::min(std::abs(std::remainder(angle, 360.f)) / 30, 5.999f);
+  const float step = std::min(std::abs(std::remainder(angle, 360.0f)) / 30, 5.999f);
   const auto index = static_cast<std::size_t>(step);
   return std::lerp(kEvery30Degrees[index], kEvery30Degrees[index + 1], step - index);
 }
@@ -130,7 +130,7 @@ void SculptHair(Sculpture& figure, const Looks& looks, bool covered) {
   figure.AddSheet(
       {covered ? 3 : 6, sides, true,
        [&](int row, int column) -> SurfacePoint {
-         const float angle = column * 360.f / sides;
+         const float angle = column * 360.0f / sides;
          const float edge = Hairline(angle);
          const float y = std::array{
              edge, std::max(edge + 0.004f, 1.665f), std::max(edge + 0.008f, 1.735f), 1.775f, 1.792f,

@@ -22,9 +22,9 @@ struct Peak {
 
 void SculptPeak(Sculpture& figure, const Peak& peak, Paint top, Paint underside) {
   const int columns = figure.Count(4, 7, 9);
-  for (const float side : {1.f, -1.f}) {
+  for (const float side : {1.0f, -1.0f}) {
     const auto corner = [&](int row, int column) -> SurfacePoint {
-      const Vec3 oval = OvalPoint(std::lerp(-72.f, 72.f, column / (columns - 1.f)));
+      const Vec3 oval = OvalPoint(std::lerp(-72.0f, 72.0f, column / (columns - 1.0f)));
       const Vec3 root = oval * Vec3(peak.crown.x, 0, peak.crown.y);
       if (row == 0) return {root * 0.94f + Vec3(0, peak.y + side * 0.012f, 0), Head};
       const float droop = peak.droop + 0.012f * oval.x * oval.x;
@@ -52,11 +52,11 @@ void SculptGrille(Sculpture& figure) {
   const int steps = figure.Count(3, 5, 10);
   for (const Bar& bar : kBars) {
     std::vector<Vec3> path;
-    for (int i = 0; i <= steps; ++i) path.push_back(along(bar, -90 + 180.f * i / steps));
+    for (int i = 0; i <= steps; ++i) path.push_back(along(bar, -90 + 180.0f * i / steps));
     figure.AddBar(path, radius, 3, kSteel, Head);
   }
   if (!figure.Shows(Close)) return;
-  for (const float angle : {-36.f, 36.f}) {
+  for (const float angle : {-36.0f, 36.0f}) {
     const std::array strut{along(kBars[0], angle), along(kBars[1], angle), along(kBars[2], angle)};
     figure.AddBar(strut, radius, 3, kSteel, Head);
   }
@@ -103,7 +103,7 @@ void SculptSunHat(Sculpture& figure, const Kit& kit) {
 void SculptHelmet(Sculpture& figure, const Kit& kit) {
   // The shell's edge clears the brow in front and drops over the ears and the back of the skull.
   const auto skirt = [](SurfacePoint& point, float angle) {
-    const float behind = glm::smoothstep(50.f, 95.f, std::abs(angle));
+    const float behind = glm::smoothstep(50.0f, 95.0f, std::abs(angle));
     point.position.y -= 0.078f * behind * (1 - glm::smoothstep(1.725f, 1.775f, point.position.y));
   };
   figure.AddLoft(

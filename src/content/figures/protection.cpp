@@ -35,10 +35,10 @@ void SculptPad(Sculpture& figure, std::vector<PadRow> rows) {
     const PadRow& row = rows[index];
     // The outermost columns turn in to meet the leg, which gives the pad its thickness.
     const bool edge = column == 0 || column == columns - 1;
-    const float across = std::clamp((2.f * column - (columns - 1)) / (columns - 3), -1.f, 1.f);
+    const float across = std::clamp((2.0f * column - (columns - 1)) / (columns - 3), -1.0f, 1.0f);
     const float groove = figure.Shows(Close) && column % 2 == 1 ? row.ribs : 0;
     const float radius = edge ? 0.05f : row.radius - 0.008f * groove;
-    const float rounding = std::max(row.y, 0.f) * 0.3f * across * across;
+    const float rounding = std::max(row.y, 0.0f) * 0.3f * across * across;
     return {OvalPoint(across * (edge ? 135 : 105)) * radius +
                 Vec3(0, row.y - rounding, edge ? 0 : row.forward),
             row.binding, row.shade * (1 - 0.26f * groove)};
@@ -82,7 +82,7 @@ void SculptFist(Sculpture& figure, const Kit& kit) {
   figure.AddBlob({0.020f, -0.008f, -0.024f}, {0.038f, 0.056f, 0.052f}, 8, kChalk, RightHand);
   for (int finger = 0; finger < 4; ++finger) {
     std::vector<Vec3> curl;
-    for (const float angle : {100.f, 45.f, -15.f, -80.f}) {
+    for (const float angle : {100.0f, 45.0f, -15.0f, -80.0f}) {
       curl.push_back(OvalPoint(angle) * (0.034f + angle * 0.00008f) +
                      Vec3(0, 0.036f - 0.026f * finger, 0));
     }
@@ -140,7 +140,7 @@ void SculptKeepingPads(Sculpture& figure) {
 
 void SculptKeepingGloves(Sculpture& figure, const Kit& kit) {
   const auto cup = [](SurfacePoint& point, float) {
-    point.position.x -= 2.2f * std::pow(std::min(point.position.y + 0.07f, 0.f), 2.f);
+    point.position.x -= 2.2f * std::pow(std::min(point.position.y + 0.07f, 0.0f), 2.0f);
   };
   const auto palm = [](const Ring& ring, float angle) {
     return angle < 0 ? kPalmRubber : ring.paint;

@@ -54,11 +54,13 @@ struct Grid {
 
   void FaceOutward(std::optional<Vec3> facing) {
     Vec3 middle(0);
-    for (const SurfacePoint& point : points)
+    for (const SurfacePoint& point : points) {
       middle += point.position / static_cast<float>(points.size());
+    }
     float outward = 0;
-    for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t i = 0; i < points.size(); ++i) {
       outward += glm::dot(normals[i], facing.value_or(At(i) - middle));
+    }
     for (Vec3& normal : normals) {
       normal = glm::length(normal) > 0 ? glm::normalize(normal) : Vec3(0, 1, 0);
       if (outward < 0) normal = -normal;
@@ -148,7 +150,7 @@ void Sculpture::AddLoft(const std::vector<Ring>& rings, const LoftStyle& style) 
   std::ranges::copy_if(rings, std::back_inserter(shown),
                        [this](const Ring& ring) { return Shows(ring.from); });
   const auto angleOf = [&](float column) {
-    return std::remainder(column * 360 / style.sides, 360.f);
+    return std::remainder(column * 360 / style.sides, 360.0f);
   };
   AddSheet(
       {static_cast<int>(shown.size()), style.sides, true,
@@ -177,10 +179,11 @@ void Sculpture::AddBar(std::span<const Vec3> path, float radius, int sides, Pain
               const int at = std::clamp(row - cap, 0, last);
               const Vec3 along =
                   glm::normalize(path[std::min(at + 1, last)] - path[std::max(at - 1, 0)]);
-              if (at != row - cap)
+              if (at != row - cap) {
                 return {path[at] + along * (at == 0 ? -radius : radius) * 0.7f, binding};
+              }
               const Vec3 out = glm::normalize(glm::cross(along, aside));
-              const Vec3 round = OvalPoint(column * 360.f / sides) * radius;
+              const Vec3 round = OvalPoint(column * 360.0f / sides) * radius;
               return {path[at] + out * round.z + glm::cross(along, out) * round.x, binding};
             },
             [paint](int, int) { return paint; }});
@@ -190,8 +193,8 @@ void Sculpture::AddBlob(Vec3 centre, Vec3 radii, int sides, Paint paint, Binding
   const int bands = (sides + 1) / 2;
   AddSheet({bands + 1, sides, true,
             [&](int row, int column) -> SurfacePoint {
-              const Vec3 latitude = OvalPoint(row * 180.f / bands);
-              const Vec3 round = OvalPoint(column * 360.f / sides) * latitude.x;
+              const Vec3 latitude = OvalPoint(row * 180.0f / bands);
+              const Vec3 round = OvalPoint(column * 360.0f / sides) * latitude.x;
               return {centre + radii * Vec3(round.x, latitude.z, round.z), binding};
             },
             [paint](int, int) { return paint; }});
@@ -207,11 +210,11 @@ void Sculpture::SmoothOver(Vec3 from, Vec3 to, Vec3 extent) {
   const Vec3 line = to - from;
   for (Corner& corner : corners_) {
     const Vec3 position = corner.point.position;
-    const float outside = glm::length((position - (from + to) / 2.f) / extent);
+    const float outside = glm::length((position - (from + to) / 2.0f) / extent);
     const Vec3 nearest = Lerp(from, to, glm::dot(position - from, line) / glm::dot(line, line));
     const Vec3 draped = Normalised(
         Vec3(position.x, std::max(position.y, nearest.y + 0.001f), position.z) - nearest);
-    corner.normal = Normalised(Lerp(draped, corner.normal, glm::smoothstep(0.7f, 1.f, outside)));
+    corner.normal = Normalised(Lerp(draped, corner.normal, glm::smoothstep(0.7f, 1.0f, outside)));
   }
 }
 

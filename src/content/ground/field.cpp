@@ -14,18 +14,18 @@ namespace {
 
 constexpr Colour kLightStripe = Colour::Hex(0x6DC24B);
 constexpr Colour kDarkStripe = Colour::Hex(0x58AF40);
-constexpr Colour kOutfieldTint{0.86F, 0.93F, 0.98F};
+constexpr Colour kOutfieldTint{0.86f, 0.93f, 0.98f};
 constexpr Colour kWhitewash = Colour::Hex(0xFFFFFA);
 
-constexpr float kGrassRadius = kStandsRadius + 0.5F;
-constexpr float kStripeWidth = 2.4F;
-constexpr Vec2 kGrainSize{3.4F, 9};
+constexpr float kGrassRadius = kStandsRadius + 0.5f;
+constexpr float kStripeWidth = 2.4f;
+constexpr Vec2 kGrainSize{3.4f, 9};
 
-constexpr float kPitchHeight = 0.003F;
-constexpr float kPaintHeight = 0.006F;
-constexpr float kPitchRunOff = 1.7F;
-constexpr Rect kPitchArea{{-kPitchWidth / 2 - 0.15F, kBattingStumps.z - kPitchRunOff},
-                          {kPitchWidth / 2 + 0.15F, kBowlingStumps.z + kPitchRunOff}};
+constexpr float kPitchHeight = 0.003f;
+constexpr float kPaintHeight = 0.006f;
+constexpr float kPitchRunOff = 1.7f;
+constexpr Rect kPitchArea{{-kPitchWidth / 2 - 0.15f, kBattingStumps.z - kPitchRunOff},
+                          {kPitchWidth / 2 + 0.15f, kBowlingStumps.z + kPitchRunOff}};
 
 /// Over an area given as (x, z), with a texture's top row at the least z.
 Mesh Patch(const Rect& area, float height) {
@@ -41,8 +41,8 @@ Mesh Grass() {
   const int reach = static_cast<int>(std::round(kStandsRadius / kStripeWidth));
   Mesh grass;
   for (int stripe = -reach; stripe <= reach; ++stripe) {
-    const float left = (static_cast<float>(stripe) - 0.5F) * kStripeWidth;
-    const float right = (static_cast<float>(stripe) + 0.5F) * kStripeWidth;
+    const float left = (static_cast<float>(stripe) - 0.5f) * kStripeWidth;
+    const float right = (static_cast<float>(stripe) + 0.5f) * kStripeWidth;
     const float inner = std::min(std::abs(left), std::abs(right));
     const float end = std::sqrt(kGrassRadius * kGrassRadius - inner * inner);
     const float middle = std::min(kMiddleLength, end / 2);
@@ -64,38 +64,38 @@ Mesh Grass() {
 /// For stumps at the origin, with the pitch toward +z.
 Mesh Creases() {
   // The lines across are the wider, since they are seen from a low angle.
-  constexpr float kAcross = 0.05F;
-  constexpr float kAlong = 0.018F;
-  constexpr float kReturn = 1.32F;
-  constexpr float kWide = 0.89F;
+  constexpr float kAcross = 0.05f;
+  constexpr float kAlong = 0.018f;
+  constexpr float kReturn = 1.32f;
+  constexpr float kWide = 0.89f;
   const auto across = [](float halfLength, float z) {
     return Patch({{-halfLength, z - kAcross}, {halfLength, z + kAcross}}, kPaintHeight);
   };
   const auto along = [](float x, float fromZ, float toZ) {
     return Patch({{x - kAlong, fromZ}, {x + kAlong, toZ}}, kPaintHeight);
   };
-  return Merged({across(kReturn, 0), across(kPitchWidth / 2 + 0.25F, kCreaseDepth),
-                 along(-kReturn, -1.1F, kCreaseDepth), along(kReturn, -1.1F, kCreaseDepth),
-                 along(-kWide, 0, 0.45F), along(kWide, 0, 0.45F)});
+  return Merged({across(kReturn, 0), across(kPitchWidth / 2 + 0.25f, kCreaseDepth),
+                 along(-kReturn, -1.1f, kCreaseDepth), along(kReturn, -1.1f, kCreaseDepth),
+                 along(-kWide, 0, 0.45f), along(kWide, 0, 0.45f)});
 }
 
 Mesh Markings() {
   constexpr int kDiscs = 44;
   Mesh markings =
       Merged({Moved(Creases(), kBattingStumps), Moved(Creases(), kBowlingStumps, {0, 180, 0})});
-  const Mesh disc = Moved(Disc(0.13F, 8), {0, kPaintHeight, kInnerRingRadius});
+  const Mesh disc = Moved(Disc(0.13f, 8), {0, kPaintHeight, kInnerRingRadius});
   for (int i = 0; i < kDiscs; ++i) {
     Append(markings,
-           Moved(disc, kPitchCentre, {0, (static_cast<float>(i) + 0.5F) * 360 / kDiscs, 0}));
+           Moved(disc, kPitchCentre, {0, (static_cast<float>(i) + 0.5f) * 360 / kDiscs, 0}));
   }
   return Painted(std::move(markings), kWhitewash);
 }
 
 Mesh Rope() {
   constexpr int kLengths = 72;
-  constexpr float kThickness = 0.09F;
+  constexpr float kThickness = 0.09f;
   const Mesh rope = Lathe({{kRopeRadius - kThickness, 0},
-                           {kRopeRadius, kThickness * 1.4F},
+                           {kRopeRadius, kThickness * 1.4f},
                            {kRopeRadius + kThickness, 0}},
                           kLengths);
   return Painted(Moved(rope, kPitchCentre), [](const Vertex& vertex) {

@@ -18,7 +18,7 @@ constexpr float kHillsRadius = 300;
 /// The land beyond the stands is raised to just under their rim. Nothing then lies hidden behind
 /// the field, where it would cost a software rasteriser half as much as if it showed.
 constexpr float kLandHeight = 11;
-constexpr float kLandInnerRadius = kStandsRadius + 5.5F;
+constexpr float kLandInnerRadius = kStandsRadius + 5.5f;
 
 struct SkyStop {
   float elevation;
@@ -30,7 +30,7 @@ constexpr std::array<SkyStop, 5> kGradient{{
     {50, Colour::Hex(0x2F86E8)},
     {26, Colour::Hex(0x4FA5F2)},
     {12, Colour::Hex(0x86C8F8)},
-    {1.4F, Colour::Hex(0xD0EBFB)},
+    {1.4f, Colour::Hex(0xD0EBFB)},
 }};
 
 constexpr Colour kHillTop = Colour::Hex(0x8FC0C4);
@@ -39,7 +39,7 @@ constexpr Colour kNearLand = Colour::Hex(0x69AE72);
 
 /// The cloud sprite holds this many shapes, one above the other.
 constexpr int kCloudShapes = 3;
-constexpr float kCloudAspect = 2.5F;
+constexpr float kCloudAspect = 2.5f;
 
 struct CloudBelt {
   int count;
@@ -51,10 +51,10 @@ struct CloudBelt {
 };
 
 constexpr std::array<CloudBelt, 4> kCloudBelts{{
-    {15, 4.5F, 9, 11, 0.8F},
-    {11, 12, 20, 16, 0.95F},
-    {7, 25, 37, 19, 0.95F},
-    {4, 46, 60, 20, 0.9F},
+    {15, 4.5f, 9, 11, 0.8f},
+    {11, 12, 20, 16, 0.95f},
+    {7, 25, 37, 19, 0.95f},
+    {4, 46, 60, 20, 0.9f},
 }};
 
 Mesh Dome() {
@@ -63,7 +63,7 @@ Mesh Dome() {
   // From the bottom up, which turns the faces inward.
   for (auto stop = kGradient.rbegin(); stop != kGradient.rend(); ++stop) {
     const float angle = glm::radians(stop->elevation);
-    profile.push_back(kSkyRadius * Vec2{std::max(std::cos(angle), 0.0F), std::sin(angle)});
+    profile.push_back(kSkyRadius * Vec2{std::max(std::cos(angle), 0.0f), std::sin(angle)});
   }
   return Painted(Lathe(profile, kSides), [](const Vertex& vertex) {
     return kGradient[std::lround((1 - vertex.uv.y) * (kGradient.size() - 1))].colour;
@@ -91,10 +91,10 @@ Mesh Clouds() {
   int shape = 0;
   for (const CloudBelt& belt : kCloudBelts) {
     for (int i = 0; i < belt.count; ++i, shape = (shape + 1) % kCloudShapes) {
-      const float width = kCloudRadius * glm::radians(belt.width) * scatter.Between(0.75F, 1.25F);
+      const float width = kCloudRadius * glm::radians(belt.width) * scatter.Between(0.75f, 1.25f);
       const float elevation = scatter.Between(belt.lowest, belt.highest);
-      const float share = static_cast<float>(i) + scatter.Between(0.2F, 0.8F);
-      const float left = scatter.Chance(0.5F) ? 0 : 1;
+      const float share = static_cast<float>(i) + scatter.Between(0.2f, 0.8f);
+      const float left = scatter.Chance(0.5f) ? 0 : 1;
       const Rect picture{{left, static_cast<float>(shape) / kCloudShapes},
                          {1 - left, static_cast<float>(shape + 1) / kCloudShapes}};
       const Mesh cloud = Painted(Mapped(Quad({width, width / kCloudAspect}), picture),

@@ -34,10 +34,10 @@ constexpr float kGutter = 6;
 
 std::shared_ptr<const Texture> PaintBoards() {
   Drawing drawing{static_cast<int>(kCell.x), static_cast<int>(kCell.y) * kCount};
-  Vec2 centre = kCell / 2.0F;
+  Vec2 centre = kCell / 2.0f;
   for (const Sponsor& sponsor : kSponsors) {
     const Colour ground = Colour::Hex(sponsor.ground);
-    drawing.Box(centre, kCell, BoxLook{Mix(ground, kWhite, 0.1F), ground.Shaded(0.88F)});
+    drawing.Box(centre, kCell, BoxLook{Mix(ground, kWhite, 0.1f), ground.Shaded(0.88f)});
     drawing.Sprite(centre - Vec2{292, 0}, {96, 84}, sponsor.emblem);
     drawing.Text(
         centre + Vec2{52, 0}, {560, kCell.y}, sponsor.name,

@@ -21,7 +21,7 @@ struct Face {
   float rollingResistance = 0;
 };
 
-constexpr Surface kPanel{.bounciness = 0.15F, .friction = 0.6F};
+constexpr Surface kPanel{.bounciness = 0.15f, .friction = 0.6f};
 constexpr Surface kCrowd{.bounciness = 0, .friction = 3};
 constexpr float kCrowdResistance = 150;
 
@@ -33,17 +33,17 @@ constexpr std::array kTiers{
     Face{kLowerBack, kUpperFront, kPanel},
     Face{kUpperFront, kUpperBack, kCrowd, kCrowdResistance},
 };
-constexpr float kThickness = 0.5F;
+constexpr float kThickness = 0.5f;
 
 void AddFace(SceneObject& bay, const Face& face) {
-  const Vec2 middle = (face.bottom + face.top) / 2.0F;
+  const Vec2 middle = (face.bottom + face.top) / 2.0f;
   const Vec2 rise = face.top - face.bottom;
   const float width = 2 * face.top.x * std::tan(glm::radians(kBayDegrees / 2));
 
   SceneObject& object = bay.AddChild("Face", {0, middle.y, middle.x});
-  object.SetLocalRotation(FromToRotation(kUp, {0, rise.y, rise.x}));
+  object.SetLocalRotation(TurnBetween(kUp, {0, rise.y, rise.x}));
   auto& collider = object.Add<BoxCollider>(Vec3{width, glm::length(rise), kThickness});
-  collider.centre = kForward * kThickness / 2.0F;
+  collider.centre = kForward * kThickness / 2.0f;
   collider.surface = face.surface;
   collider.rollingResistance = face.rollingResistance;
 }

@@ -10,13 +10,13 @@
 #include "progress/player_data_manager2.h"
 #include "progress/store_manager.h"
 #include "screens/menu/career_map_ui.h"
-#include "services/all_analytics_manager.h"
-#include "services/analytics_manager.h"
-#include "services/generic_ad_manager2.h"
-#include "services/session_tracker.h"
+#include "services/ads/generic_ad_manager2.h"
+#include "services/analytics/all_analytics_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/session_tracker.h"
+#include "services/analytics/user_properties.h"
 #include "services/stock_notifications.h"
 #include "services/third_party_initializer.h"
-#include "services/user_properties.h"
 
 using namespace engine;
 using namespace Corvane;

@@ -7,10 +7,10 @@
 #include "content/theme/popup.h"
 #include "engine/graphics/video_player.h"
 #include "engine/ui/canvas.h"
-#include "services/advert_screen.h"
-#include "services/all_analytics_manager.h"
+#include "services/ads/advert_screen.h"
+#include "services/ads/generic_ad_manager2.h"
+#include "services/analytics/all_analytics_manager.h"
 #include "services/debug_options.h"
-#include "services/generic_ad_manager2.h"
 #include "services/toast_overlay.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "match/batting/swing_bat.h"
+#include "match/batting/swing/swing_bat.h"
 
 namespace content {
 

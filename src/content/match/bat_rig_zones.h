@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "match/batting/shot_zones.h"
+#include "match/batting/swing/shot_zones.h"
 
 namespace content {
 

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGatherSeconds = 0.1F;
+constexpr float kGatherSeconds = 0.1f;
 
 class Gathering final : public Component {
  public:

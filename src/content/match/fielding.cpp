@@ -19,32 +19,32 @@ using P2::FielderManager;
 namespace {
 
 constexpr int kFielderCount = 6;
-constexpr float kFielderReach = 0.8F;
+constexpr float kFielderReach = 0.8f;
 /// Wider than his reach, so that he has seen the ball's height by the time he dives.
-constexpr float kFielderTriggerRadius = 1.6F;
+constexpr float kFielderTriggerRadius = 1.6f;
 
 /// The off side's spots, where the HUD's field map shows them. Each is followed in the manager's
 /// list by its mirror image on the leg side. The deep ones are near enough to run in and keep a
 /// mistimed shot to two.
 constexpr std::array<Vec3, 6> kOffSideSpots{{
-    {2.4F, 0, -5.6F},   // slip, and leg slip: fine enough to be seen whole in the batting view
-    {9.2F, 0, 2.1F},    // point, and square leg
-    {7.8F, 0, 11.2F},   // cover, and midwicket
-    {19.4F, 0, 6.5F},   // deep point, and deep square leg
-    {16.4F, 0, 16.6F},  // deep cover, and deep midwicket
-    {8.4F, 0, 23.9F},   // long off, and long on
+    {2.4f, 0, -5.6f},   // slip, and leg slip: fine enough to be seen whole in the batting view
+    {9.2f, 0, 2.1f},    // point, and square leg
+    {7.8f, 0, 11.2f},   // cover, and midwicket
+    {19.4f, 0, 6.5f},   // deep point, and deep square leg
+    {16.4f, 0, 16.6f},  // deep cover, and deep midwicket
+    {8.4f, 0, 23.9f},   // long off, and long on
 }};
 
 // The catch volume, in the keeper's frame. It begins behind the place where a ball that nobody hit
 // is given as a dot ball, and is wide and high enough for every delivery.
-constexpr Vec3 kCatchVolumeSize{4.2F, 3.5F, 1.6F};
-constexpr Vec3 kCatchVolumeCentre{-kKeeperPlace.x, 1.25F, 0.1F};
+constexpr Vec3 kCatchVolumeSize{4.2f, 3.5f, 1.6f};
+constexpr Vec3 kCatchVolumeCentre{-kKeeperPlace.x, 1.25f, 0.1f};
 
 FielderController& AddFielderInPlay(SceneObject& parent, int number) {
   const CastMember fielder = AddFielder(parent, number);
   auto& trigger = fielder.root.Add<CapsuleCollider>(
       kFielderTriggerRadius, FielderController::kHighestReach + 2 * kFielderTriggerRadius);
-  trigger.centre = kUp * FielderController::kHighestReach / 2.0F;
+  trigger.centre = kUp * FielderController::kHighestReach / 2.0f;
   trigger.isTrigger = true;
   auto& controller = fielder.root.Add<FielderController>();
   controller.rightFingerIndex = fielder.BallHand();

@@ -24,16 +24,16 @@ namespace {
 // With the launch and the gravity of the header, these decide how far a shot goes, and so what it
 // scores. The air takes little and the grass a lot, which sets a middled ball far apart from a
 // mistimed one.
-constexpr float kBallMass = 0.8F;
-constexpr float kBallDrag = 0.01F;
+constexpr float kBallMass = 0.8f;
+constexpr float kBallDrag = 0.01f;
 constexpr Surface kLeather{.bounciness = 1, .friction = 1};
-constexpr Surface kGrass{.bounciness = 0.2F, .friction = 0.3F};
-constexpr float kGrassResistance = 5.5F;
+constexpr Surface kGrass{.bounciness = 0.2f, .friction = 0.3f};
+constexpr float kGrassResistance = 5.5f;
 
 constexpr Vec3 kTurfSize{400, 10, 400};
 
 constexpr int kStreakPieces = 24;
-constexpr Colour kStreakColour = kWhite.WithAlpha(0.85F);
+constexpr Colour kStreakColour = kWhite.WithAlpha(0.85f);
 constexpr Colour kHaloEdge = Colour::Hex(0x0E1B3D);
 
 /// A sphere turned inside out: from any side it is seen as a disc behind the ball.
@@ -46,12 +46,12 @@ Mesh Backdrop(float radius, Colour colour) {
 /// A light ring with a dark edge, which sets the ball off against the crowd as against the sky.
 void AddHalo(SceneObject& model) {
   static const auto halo = Shared(
-      Merged({Backdrop(kBallRadius * 1.55F, kWhite), Backdrop(kBallRadius * 1.85F, kHaloEdge)}));
+      Merged({Backdrop(kBallRadius * 1.55f, kWhite), Backdrop(kBallRadius * 1.85f, kHaloEdge)}));
   AddModel(model, "Halo", halo, {.lit = false, .castsShadow = false});
 }
 
 void AddHighlight(SceneObject& parent, SceneObject& ball) {
-  static const auto piece = Shared(Tube({Vec3{}, kForward}, kBallRadius * 0.6F));
+  static const auto piece = Shared(Tube({Vec3{}, kForward}, kBallRadius * 0.6f));
   const Material glow{
       .colour = kStreakColour, .lit = false, .transparent = true, .castsShadow = false};
 
@@ -73,7 +73,7 @@ void AddGroundColliders(SceneObject& parent) {
   SceneObject& ground = parent.AddChild("Ground");
   ground.tag = Corvane::CorvaneStrings::GroundTag;
   auto& turf = ground.Add<BoxCollider>(kTurfSize);
-  turf.centre = -kUp * kTurfSize.y / 2.0F;
+  turf.centre = -kUp * kTurfSize.y / 2.0f;
   turf.surface = kGrass;
   turf.rollingResistance = kGrassResistance;
   AddStandColliders(ground);

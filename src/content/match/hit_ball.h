@@ -6,8 +6,8 @@ namespace content {
 
 /// A match's impulse for each unit of a hit's force. A swing off the middle has a force of 2.1 to
 /// 2.9 and a tap always 1.5, so the tap needs more to reach the rope.
-inline constexpr float kSwingLaunch = 6.7F;
-inline constexpr float kTapLaunch = 10.5F;
+inline constexpr float kSwingLaunch = 6.7f;
+inline constexpr float kTapLaunch = 10.5f;
 /// On top of the world's. Slight, so that a skied ball hangs long enough to be caught.
 inline constexpr float kMatchExtraGravity = 1;
 

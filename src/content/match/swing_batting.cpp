@@ -4,8 +4,8 @@
 #include "content/ground/ground_layout.h"
 #include "content/match/bat_rig.h"
 #include "content/match/bat_rig_zones.h"
-#include "match/batting/bat_collision_controller.h"
-#include "match/batting/swing_batsman.h"
+#include "match/batting/swing/bat_collision_controller.h"
+#include "match/batting/swing/swing_batsman.h"
 
 namespace content {
 namespace {

@@ -8,7 +8,7 @@
 #include "content/theme/palette.h"
 #include "delivery/ball2_controller.h"
 #include "engine/physics/collider.h"
-#include "match/batting/tap_batsman_controller.h"
+#include "match/batting/tap/tap_batsman_controller.h"
 
 namespace content {
 
@@ -44,7 +44,7 @@ constexpr float kReachBack = -0.2f;
 
 BoxCollider& AddBox(SceneObject& object, Vec3 from, Vec3 to) {
   auto& box = object.Add<BoxCollider>(glm::abs(to - from));
-  box.centre = (from + to) / 2.f;
+  box.centre = (from + to) / 2.0f;
   box.isTrigger = true;
   return box;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/cast/batsman.h"
-#include "match/batting/tap_batsman.h"
-#include "match/batting/tap_batsman_movement.h"
+#include "match/batting/tap/tap_batsman.h"
+#include "match/batting/tap/tap_batsman_movement.h"
 
 namespace content {
 

@@ -31,7 +31,7 @@ struct PosePath {
 };
 
 /// Calls `visit` with every number of `path`, always in the same order.
-template <typename Visit>
+template <class Visit>
 void ForEachNumber(PosePath& path, Visit visit) {
   const auto each = [&](auto&... numbers) { (visit(numbers), ...); };
   const auto vector = [&](Vec3& v) { each(v.x, v.y, v.z); };

@@ -87,7 +87,7 @@ void SolveArm(SolvedPose& solved, const Side& side, const Hand& hand) {
   const Vec3 middleReach = chest * Vec3(0.6f * side.outward, -0.45f, 0.65f);
   const Vec3 middleElbow = chest * Vec3(0.1f * side.outward, -0.8f, -0.6f);
   const Vec3 elbow = AboutAxis(glm::normalize(reach), hand.elbowOut * side.outward) *
-                     FromToRotation(middleReach, reach) * middleElbow;
+                     TurnBetween(middleReach, reach) * middleElbow;
 
   const BentLimb arm = BendLimb(LengthUpTo(side.forearm), LengthUpTo(side.hand), reach, elbow);
   const Quat forearm = BoneRotation(arm.lower, arm.hinge);
@@ -102,7 +102,7 @@ void SolveLeg(SolvedPose& solved, const Side& side, const Foot& foot, float pelv
   const Vec3 hip = JointOf(solved, side.thigh);
   const Vec3 reach = foot.at + AnkleOffset(foot) - hip;
   const float swivel = (foot.turn - pelvisTurn) * kKneeFollowsToes + foot.kneeOut * side.outward;
-  const Vec3 ahead = FromToRotation(pelvis * -kUp, reach) * pelvis * kForward;
+  const Vec3 ahead = TurnBetween(pelvis * -kUp, reach) * pelvis * kForward;
 
   // A knee that would sink into the ground slides outward along it.
   BentLimb leg;
@@ -153,8 +153,9 @@ Pose WithHandsFrom(Hand::From from, Pose pose) {
     hand.at = WristOf(trunk, side, hand);
     hand.from = from;
     if (from != Hand::From::Root) hand.at -= JointOf(trunk, side.upperArm);
-    if (from == Hand::From::Chest)
+    if (from == Hand::From::Chest) {
       hand.at = glm::conjugate(trunk.RotationOf(Bone::Chest)) * hand.at;
+    }
   };
   remeasure(kLeftSide, pose.leftHand);
   remeasure(kRightSide, pose.rightHand);

@@ -35,10 +35,10 @@ constexpr int kFirstBallLine = 7;
 constexpr int kFirstBallBand = 2;
 /// Both shots fly away from here, through the ball: the first to the right of the picture and the
 /// second to the left.
-constexpr Vec3 kHitOrigin{0.1F, 0.8F, -0.15F};
+constexpr Vec3 kHitOrigin{0.1f, 0.8f, -0.15f};
 
 /// Clear of the camera's paths, and of the two shots.
-constexpr Vec3 kFielderPlaces[] = {{9.2F, 0, 2.1F}, {-9.2F, 0, 2.1F}, {7.8F, 0, 14}, {-6, 0, 15}};
+constexpr Vec3 kFielderPlaces[] = {{9.2f, 0, 2.1f}, {-9.2f, 0, 2.1f}, {7.8f, 0, 14}, {-6, 0, 15}};
 
 /// Gives the joystick bat's hit about the pace of a tapped one.
 constexpr float kJoystickBatSpeed = 15;
@@ -95,11 +95,11 @@ void AddCamera(SceneObject& scene) {
   scene.AddChild("MainCamera").Add<Camera>();
   auto& camera = scene.AddChild("TutorialCamera").Add<TutorialCamera>();
   // High enough for the arrow and the targets on the ground to be read.
-  camera.endPosition2 = {0, 2.5F, 5.5F};
-  camera.endEulerRotation2 = {17.5F, 180, 0};
+  camera.endPosition2 = {0, 2.5f, 5.5f};
+  camera.endEulerRotation2 = {17.5f, 180, 0};
   camera.endFov2 = 40;
   // He stands to the leg side of his mark, and must not swing under the video or the buttons.
-  camera.endPosition7.x = -0.3F;
+  camera.endPosition7.x = -0.3f;
 }
 
 void AddSoundAndHaptics(SceneObject& scene) {

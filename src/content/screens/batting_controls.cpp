@@ -18,7 +18,7 @@ constexpr Vec2 kTapButtonSize{240};
 
 // The pad rests far enough from the window's edges for every swipe to stay inside them. It rests
 // between two columns of pixels, because a press exactly above it gets no backlift.
-constexpr Vec2 kShotRest{-340.3F, 310};
+constexpr Vec2 kShotRest{-340.3f, 310};
 constexpr Vec2 kShotAreaSize{860, 760};
 constexpr float kMarkerSide = 168;
 
@@ -38,7 +38,7 @@ constexpr ShotMarker kCut{"CutShot", "CUT", {196, 0}, 180, Palette::kBlue};
 constexpr ShotMarker kDrive{"DriveShot", "DRIVE", {2, 196}, -90, Palette::kGrass};
 
 CanvasGroup& AddShotMarker(SceneObject& root, const ShotMarker& marker) {
-  const BoxLook disc{Mix(marker.colour, kWhite, 0.15F), marker.colour.Shaded(0.7F), kMarkerSide / 2,
+  const BoxLook disc{Mix(marker.colour, kWhite, 0.15f), marker.colour.Shaded(0.7f), kMarkerSide / 2,
                      6, kWhite};
   const Place place{kShotRest + marker.position, Vec2{kMarkerSide}, Anchor::kBottomRight};
   SceneObject& button = AddBox(root, marker.name, place, disc).Object();
@@ -79,8 +79,8 @@ FixedJoystick& AddMovementJoystick(SceneObject& panel, const JoystickRelay& rela
   auto& joystick = pad.Add<FixedJoystick>();
   joystick.pad = RectOf(pad);
   joystick.handle = AddKnob(pad);
-  joystick.handleRange = 0.6F;
-  joystick.deadZone = 0.05F;
+  joystick.handleRange = 0.6f;
+  joystick.deadZone = 0.05f;
   joystick.followsArrowKeys = true;
   joystick.onPress = [&relay] { relay.MovementPointerDown(); };
   joystick.onRelease = [&relay] { relay.MovementPointerUp(); };
@@ -95,7 +95,7 @@ ShotControls AddShotControls(SceneObject& panel, const JoystickRelay& relay) {
   SceneObject& root = AddStretchedRect(panel, "RightJoystickObjects").Object();
   SceneObject& area =
       AddGroup(root, "FloatingJoystick_BattingInput",
-               {kShotAreaSize * Vec2{-0.5F, 0.5F}, kShotAreaSize, Anchor::kBottomRight});
+               {kShotAreaSize * Vec2{-0.5f, 0.5f}, kShotAreaSize, Anchor::kBottomRight});
   SceneObject& pad = AddGroup(area, "Pad", {kShotRest, Vec2{400}, Anchor::kBottomRight});
 
   auto& joystick = area.Add<P2::ShotJoystick>();

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_graphics.h"
 #include "match/batting/joystick_decider.h"
-#include "match/batting/shot_joystick.h"
+#include "match/batting/swing/shot_joystick.h"
 
 /// What the player bats with, in the match and in the tutorial. Each function adds to a panel that
 /// fills the window, and binds the control to a relay that lives as long as the panel does.

@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kIconSize{184, 184};
 constexpr Vec2 kBorderSize{400, MapPage::kSize.y};
 /// Reaches the pages on either side of the one in view, and no further.
-constexpr float kLookAhead = MapPage::kSize.x * 0.9F;
+constexpr float kLookAhead = MapPage::kSize.x * 0.9f;
 
 /// An arch over the icon.
 constexpr struct {
@@ -47,7 +47,7 @@ SceneObject& AddCurrentLevelGlow(SceneObject& icon) {
   SceneObject& glow = AddSunburst(icon, "ActiveGlow", {{0, 8}, {440, 440}}, Colour::Hex(0xFFF3B0));
   SceneObject& pin = AddSprite(glow, "Pin", {{0, 80}, {112, 140}}, "map/pin").Object();
   RectOf(pin).pivot = Anchor::kBottom;
-  pin.Add<Pulse>().peakScale = 1.14F;
+  pin.Add<Pulse>().peakScale = 1.14f;
   return glow;
 }
 
@@ -76,7 +76,7 @@ P2::LevelIconUi& AddLevelIcon(SceneObject& content, int levelNumber, Vec2 positi
 void AddLockedMessage(SceneObject& view, SceneObject& content) {
   SceneObject& message = AddPill(view, "LockedMessage", {{}, {380, 80}});
   message.Hide();
-  message.SetLocalScale(Vec3{0.6F});
+  message.SetLocalScale(Vec3{0.6f});
   AddSprite(message, "Lock", {{54, 0}, {48, 48}, Anchor::kLeft}, "icons/lock", Palette::kGold);
   AddLabel(message, "Label", {{30, 0}, {270, 60}}, Text::Heading(40), "Level locked");
 

@@ -29,25 +29,25 @@ constexpr Vec2 kChaseCardSize{500, 262};
 constexpr Vec2 kFieldMapSize{256, 168};
 /// The dots' origin lies below the middle of the map's picture.
 constexpr Vec2 kFieldMapOrigin{0, -10};
-constexpr float kFieldMapScale = 1.14F;
+constexpr float kFieldMapScale = 1.14f;
 
 constexpr Vec2 kOutcomeSize{380};
 constexpr Vec2 kOutcomeStage{0, 215};
 constexpr Vec2 kOutcomeRest{kMargin + 208, -kMargin - kScoreCardSize.y - 62};
-constexpr float kOutcomeRestScale = 0.27F;
+constexpr float kOutcomeRestScale = 0.27f;
 
 /// While there is nothing to bat at, the dimmed controls fade further still.
-constexpr float kControlsAtRest = 0.3F;
+constexpr float kControlsAtRest = 0.3f;
 
 /// A card in a top corner. The scoreboard is first filled in a moment after the first delivery
 /// starts, so until then the card waits beside the window.
 SceneObject& AddCornerCard(SceneObject& hud, std::string name, Vec2 size, Vec2 corner) {
   const float inward = corner == Anchor::kTopLeft ? 1 : -1;
-  const Vec2 rest = (size / 2.0F + kMargin) * Vec2{inward, -1};
+  const Vec2 rest = (size / 2.0f + kMargin) * Vec2{inward, -1};
   SceneObject& card =
       AddCard(hud, std::move(name), {{-inward * size.x, rest.y}, size, corner}, kCardRadius);
   card.Add<Cue>(EventID::EVENT_BOTH_READY_DELIVERY,
-                TweenAnchoredX(RectOf(card), rest.x, 0.4F).WithDelay(0.2F));
+                TweenAnchoredX(RectOf(card), rest.x, 0.4f).WithDelay(0.2f));
   return card;
 }
 
@@ -62,16 +62,16 @@ void AddBallStrip(SceneObject& card, ScoreboardDisplay& board) {
   constexpr Vec2 kSlotSize{62};
   constexpr float kSlotPitch = 79;
   const BoxLook empty{Palette::kNavyDeep, Palette::kNavyDeep, kSlotSize.x / 2, 3, Palette::kEdge};
-  const BoxLook bowled{kWhite, kWhite.Shaded(0.82F), kSlotSize.x / 2, 3, kWhite};
+  const BoxLook bowled{kWhite, kWhite.Shaded(0.82f), kSlotSize.x / 2, 3, kWhite};
   TextStyle figure = Text::Heading(36, Palette::kNavy);
   figure.shadowDrop = 0;
-  board.ballTints = {{4, Mix(Palette::kGrass, kWhite, 0.2F)},
+  board.ballTints = {{4, Mix(Palette::kGrass, kWhite, 0.2f)},
                      {6, Palette::kGold},
-                     {OutcomePayload::kWicket, Mix(Palette::kRed, kWhite, 0.2F)}};
+                     {OutcomePayload::kWicket, Mix(Palette::kRed, kWhite, 0.2f)}};
 
   for (int i = 0; i < ScoreTracker::ballsPerOver; ++i) {
     const std::string name = "OverBall" + std::to_string(i + 1);
-    const float x = (static_cast<float>(i) - 2.5F) * kSlotPitch;
+    const float x = (static_cast<float>(i) - 2.5f) * kSlotPitch;
     SceneObject& slot = AddGroup(card, name, {{x, -82}, kSlotSize});
     board.yetToBowlBalls[i] = AddBox(slot, "YetToBowl", {{}, kSlotSize}, empty).Object();
     board.bowledBalls[i] = AddBox(slot, "Bowled", {{}, kSlotSize}, bowled).Object();
@@ -117,18 +117,18 @@ void AddChaseCard(SceneObject& hud, ScoreboardDisplay& board) {
 
 /// Pops up large between the controls, clear of the stumps, then retires to under the scoreboard.
 Tween OutcomeEntrance(UiRect& rect, CanvasGroup& caption) {
-  constexpr float kRetiresAt = 1.5F;
-  constexpr float kRetiring = 0.4F;
+  constexpr float kRetiresAt = 1.5f;
+  constexpr float kRetiring = 0.4f;
   SceneObject& image = rect.Object();
-  image.SetLocalScale(Vec3{0.2F});
+  image.SetLocalScale(Vec3{0.2f});
   caption.alpha = 0;
   return Tween::Sequence(rect)
-      .At(0, TweenScale(image, Vec3{1}, 0.35F).WithEase(Ease::OutBack))
+      .At(0, TweenScale(image, Vec3{1}, 0.35f).WithEase(Ease::OutBack))
       .At(kRetiresAt, TweenScale(image, Vec3{kOutcomeRestScale}, kRetiring))
       .At(kRetiresAt, TweenField(rect, &UiRect::anchorMin, Anchor::kTopLeft, kRetiring))
       .At(kRetiresAt, TweenField(rect, &UiRect::anchorMax, Anchor::kTopLeft, kRetiring))
       .At(kRetiresAt, TweenAnchoredPosition(rect, kOutcomeRest, kRetiring))
-      .At(kRetiresAt + kRetiring, TweenAlpha(caption, 1, 0.2F))
+      .At(kRetiresAt + kRetiring, TweenAlpha(caption, 1, 0.2f))
       .Kept();
 }
 
@@ -193,7 +193,7 @@ void AddInput(SceneObject& hud, BattingModel batting) {
   controls.alpha = kControlsAtRest;
   const auto fadeOn = [&](EventID event, float alpha) {
     panel.Add<Cue>(event,
-                   [&controls, alpha](const Payload&) { TweenAlpha(controls, alpha, 0.2F); });
+                   [&controls, alpha](const Payload&) { TweenAlpha(controls, alpha, 0.2f); });
   };
   fadeOn(EventID::EVENT_BOTH_READY_DELIVERY, 1);
   fadeOn(EventID::EVENT_BALL2_CONTACT_WITH_BAT, kControlsAtRest);
@@ -201,7 +201,7 @@ void AddInput(SceneObject& hud, BattingModel batting) {
 
 void RevealMatch(SceneObject& screen) {
   CanvasGroup& cover = AddCover(screen);
-  TweenAlpha(cover, 0, 0.35F).WhenCompleted([&cover] { cover.Object().Hide(); });
+  TweenAlpha(cover, 0, 0.35f).WhenCompleted([&cover] { cover.Object().Hide(); });
 }
 
 }  // namespace

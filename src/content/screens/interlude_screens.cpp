@@ -26,7 +26,7 @@ void BuildOverChange(SceneObject& screen) {
 void BuildWicketCutscene(SceneObject& screen) {
   auto& cutscene = screen.Add<WicketCutsceneUi>();
   AddDimmer(screen);
-  AddSunburst(screen, "Sunburst", {{0, 90}, Vec2{1000}}, Palette::kRed.WithAlpha(0.7F));
+  AddSunburst(screen, "Sunburst", {{0, 90}, Vec2{1000}}, Palette::kRed.WithAlpha(0.7f));
   AddSprite(screen, "Wicket", {{0, 110}, Vec2{560}}, "hud/outcome_out")
       .Object()
       .Add<Corvane::PopIn>();

@@ -26,7 +26,7 @@ void AddSituation(SceneObject& card, MatchDetailsUi& details) {
 }
 
 void AddEnergyBadge(SceneObject& screen, SceneObject& play) {
-  constexpr BoxLook kBadge{Palette::kRed, Palette::kRed.Shaded(0.8F), 44, 4, kWhite};
+  constexpr BoxLook kBadge{Palette::kRed, Palette::kRed.Shaded(0.8f), 44, 4, kWhite};
   SceneObject& origin = AddGroup(play, "BadgeOrigin", {{40, 50}, {}});
   SceneObject& badge = AddBox(origin, "MinusOneEnergy", {{}, {180, 88}}, kBadge).Object();
   badge.SetLocalScale(Vec3{0});
@@ -43,8 +43,8 @@ Tween CoverEntrance(SceneObject& screen) {
   CanvasGroup& cover = AddCover(screen);
   cover.alpha = 0;
   cover.Object().Hide();
-  return TweenAlpha(cover, 1, 0.25F)
-      .WithDelay(0.45F)
+  return TweenAlpha(cover, 1, 0.25f)
+      .WithDelay(0.45f)
       .WhenStarted([&cover] { cover.Object().Show(); })
       .Paused();
 }
@@ -59,7 +59,7 @@ SceneObject& AddPlayButton(SceneObject& card, MatchDetailsUi& details) {
                              {.label = "PLAY"}, play);
   RectOf(LabelOf(button).Object()).anchoredPosition.x = -66;
   SceneObject& price = AddBox(button.Object(), "Price", {{132, 5}, {140, 80}},
-                              Flat(Palette::kNavy.WithAlpha(0.45F), 24))
+                              Flat(Palette::kNavy.WithAlpha(0.45f), 24))
                            .Object();
   AddSprite(price, "Icon", {{-24, 0}, {60, 60}}, "icons/energy");
   AddLabel(price, "Amount", {{28, 0}, {50, 64}}, Text::Heading(48), "1");

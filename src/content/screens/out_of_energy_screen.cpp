@@ -15,7 +15,7 @@ namespace {
 
 void AddOffer(SceneObject& card) {
   SceneObject& offer =
-      AddSunburst(card, "Offer", {{0, 96}, {440, 440}}, Palette::kSky.WithAlpha(0.6F));
+      AddSunburst(card, "Offer", {{0, 96}, {440, 440}}, Palette::kSky.WithAlpha(0.6f));
   AddSprite(offer, "Energy", {{}, {240, 240}}, "icons/energy").Object().Add<Corvane::Pulse>();
   AddLabel(offer, "Amount", {{120, -70}, {170, 120}}, Text::Outlined(96, Palette::kGold),
            "+" + std::to_string(Corvane::GlobalVariables::livesRewardedOnWatchAd));

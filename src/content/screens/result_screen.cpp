@@ -78,7 +78,7 @@ void AddContinue(SceneObject& parent, GameOverUi& result, float x, Colour colour
 
 SceneObject& AddWinParts(SceneObject& card, GameOverUi& result) {
   SceneObject& win = AddStretchedRect(card, "Win").Object();
-  AddSunburst(win, "Sunburst", {{kPrizeX, 110}, Vec2{440}}, Palette::kGold.WithAlpha(0.45F));
+  AddSunburst(win, "Sunburst", {{kPrizeX, 110}, Vec2{440}}, Palette::kGold.WithAlpha(0.45f));
   AddConfetti(win, {{0, kCardSize.y / 2 - 40}, {2000, 380}}, 70);
   AddContinue(win, result, 0, Palette::kGrass);
   return win;

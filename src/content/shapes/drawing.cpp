@@ -16,7 +16,7 @@ void Drawing::Box(Vec2 centre, Vec2 size, Colour colour, float radius, float deg
 
 void Drawing::Stroke(Vec2 from, Vec2 to, float width, Colour colour) {
   const Vec2 along = to - from;
-  Box((from + to) / 2.0F, {glm::length(along) + width, width}, colour, width,
+  Box((from + to) / 2.0f, {glm::length(along) + width, width}, colour, width,
       glm::degrees(std::atan2(along.y, along.x)));
 }
 
@@ -36,7 +36,7 @@ std::shared_ptr<const Texture> Drawing::Finish() && {
 CanvasItem& Drawing::Place(Vec2 centre, Vec2 size, float degrees) {
   const Vec2 right{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
   const Vec2 down{-right.y, right.x};
-  const Vec2 corner = centre - (right * size.x + down * size.y) / 2.0F;
+  const Vec2 corner = centre - (right * size.x + down * size.y) / 2.0f;
   return texture_.drawing.emplace_back(
       CanvasItem{Mat3{Vec3{right, 0}, Vec3{down, 0}, Vec3{corner, 1}}, size});
 }

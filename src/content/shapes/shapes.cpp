@@ -23,7 +23,7 @@ Mesh Grid(int columns, int rows, const std::function<Vec3(int column, int row)>&
     const Vec3 corner = mesh.vertices[a].position;
     const Vec3 area =
         glm::cross(mesh.vertices[b].position - corner, mesh.vertices[c].position - corner);
-    if (glm::length(area) > 1e-9F) mesh.indices.insert(mesh.indices.end(), {a, b, c});
+    if (glm::length(area) > 1e-9f) mesh.indices.insert(mesh.indices.end(), {a, b, c});
   };
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -61,12 +61,12 @@ Mesh Quad(Vec3 topLeft, Vec3 topRight, Vec3 bottomRight, Vec3 bottomLeft) {
 }
 
 Mesh Quad(Vec2 size) {
-  const Vec2 half = size / 2.0F;
+  const Vec2 half = size / 2.0f;
   return Quad({-half.x, half.y, 0}, {half, 0}, {half.x, -half.y, 0}, {-half, 0});
 }
 
 Mesh Box(Vec3 size) {
-  const Mesh face = Moved(Quad({1, 1}), {0, 0, -0.5F});
+  const Mesh face = Moved(Quad({1, 1}), {0, 0, -0.5f});
   Mesh box;
   for (const Vec2& turn : {Vec2{0, 0}, {0, 90}, {0, 180}, {0, 270}, {90, 0}, {-90, 0}}) {
     Append(box, Moved(face, {}, {turn, 0}));
@@ -128,7 +128,7 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides) {
   Quat turn;
   for (std::size_t i = 0; i < path.size(); ++i) {
     const Vec3 back = path[i > 0 ? i - 1 : 0] - path[std::min(i + 1, path.size() - 1)];
-    turn = FromToRotation(turn * kUp, Normalised(back)) * turn;
+    turn = TurnBetween(turn * kUp, Normalised(back)) * turn;
     auto& loop = loops.emplace_back();
     for (int side = 0; side < sides; ++side) {
       loop.push_back(path[i] + turn * Round(side, sides) * radius);

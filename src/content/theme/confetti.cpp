@@ -13,10 +13,10 @@ using namespace engine;
 namespace {
 
 constexpr std::array kPapers{Palette::kGold, Palette::kGold, Palette::kSky, Palette::kRed, kWhite};
-constexpr float kSeconds = 2.2F;
-constexpr float kShrinkSeconds = 0.5F;
+constexpr float kSeconds = 2.2f;
+constexpr float kShrinkSeconds = 0.5f;
 /// The share of its speed that the air takes from a piece in a second, and how fast it then sinks.
-constexpr float kDrag = 4.5F;
+constexpr float kDrag = 4.5f;
 constexpr float kSinkSpeed = 210;
 
 }  // namespace
@@ -38,7 +38,7 @@ void Confetti::OnFrame() {
     const float turn = 2 * kPi * piece.flutter * seconds_;
     piece.rect->anchoredPosition = piece.reach * thrown + sunk;
     piece.rect->Object().SetLocal({.rotation = AboutAxis(kForward, 25 * turn),
-                                   .scale = Vec3{1, 0.6F + 0.4F * std::cos(turn), 1} * size});
+                                   .scale = Vec3{1, 0.6f + 0.4f * std::cos(turn), 1} * size});
   }
 }
 
@@ -50,11 +50,11 @@ Confetti& AddConfetti(SceneObject& parent, Place place, int pieces) {
     const Vec2 size{scatter.Between(26, 38), scatter.Between(16, 24)};
     const UiBox& paper = AddBox(object, "Paper", {{}, size}, Flat(scatter.OneOf(kPapers), 3));
     const float angle = scatter.Between(0, kPi);
-    const float strength = scatter.Between(0.35F, 1);
+    const float strength = scatter.Between(0.35f, 1);
     confetti.pieces.push_back(
         {.rect = RectOf(paper.Object()),
          .reach = Vec2{std::cos(angle) / 2, std::sin(angle)} * place.size * strength,
-         .flutter = scatter.Between(0.8F, 2.4F) * (i % 2 == 0 ? 1.0F : -1.0F)});
+         .flutter = scatter.Between(0.8f, 2.4f) * (i % 2 == 0 ? 1.0f : -1.0f)});
   }
   return confetti;
 }

@@ -13,22 +13,22 @@ namespace {
 constexpr float kDepth = 10;
 constexpr float kCornerRadius = 32;
 /// The average width of a heavy letter, in ems.
-constexpr float kLetterWidth = 0.68F;
+constexpr float kLetterWidth = 0.68f;
 
 /// Returns the face, on which the button's content goes.
 SceneObject& AddRaisedFace(SceneObject& button, Vec2 size, Colour colour, float radius) {
   const Vec2 faceSize{size.x, size.y - kDepth};
-  AddBox(button, "Side", {{0, -kDepth / 2}, faceSize}, Flat(colour.Shaded(0.55F), radius));
-  const BoxLook look{Mix(colour, kWhite, 0.2F), colour.Shaded(0.9F), radius, 3,
-                     Mix(colour, kWhite, 0.35F)};
+  AddBox(button, "Side", {{0, -kDepth / 2}, faceSize}, Flat(colour.Shaded(0.55f), radius));
+  const BoxLook look{Mix(colour, kWhite, 0.2f), colour.Shaded(0.9f), radius, 3,
+                     Mix(colour, kWhite, 0.35f)};
   return AddBox(button, "Face", {{0, kDepth / 2}, faceSize}, look).Object();
 }
 
 /// Centres the label, or the icon and the label as a pair.
 void AddLabelledContent(SceneObject& top, Vec2 size, const ButtonFace& face) {
-  const float em = std::min(size.y * 0.42F, 56.0F);
-  const float iconSide = face.icon.empty() ? 0 : em * 1.2F;
-  const float lead = iconSide * 1.25F;
+  const float em = std::min(size.y * 0.42f, 56.0f);
+  const float iconSide = face.icon.empty() ? 0 : em * 1.2f;
+  const float lead = iconSide * 1.25f;
   const float room = size.x - lead - 48;
   AddLabel(top, "Label", {{lead / 2, 0}, {room, size.y - kDepth}}, Text::Heading(em), face.label);
   if (face.icon.empty()) return;
@@ -40,7 +40,7 @@ void AddLabelledContent(SceneObject& top, Vec2 size, const ButtonFace& face) {
 SceneObject& AddToggleState(SceneObject& toggle, const std::string& word, Colour colour,
                             float side) {
   constexpr Vec2 kTrack{kToggleSize.x, 84};
-  const BoxLook track{colour.Shaded(0.75F), colour, kTrack.y / 2, 3, Mix(colour, kWhite, 0.25F)};
+  const BoxLook track{colour.Shaded(0.75f), colour, kTrack.y / 2, 3, Mix(colour, kWhite, 0.25f)};
   const BoxLook knob{kWhite, Palette::kMutedText, kTrack.y / 2, 3, kWhite};
   SceneObject& state = AddBox(toggle, word, {{}, kTrack}, track).Object();
   AddLabel(state, "Label", {{-side * 36, 0}, {90, 60}}, Text::Heading(34), word);
@@ -56,7 +56,7 @@ Button& AddButton(SceneObject& parent, std::string name, Place place, const Butt
   if (face.label.empty()) {
     const Vec2 disc{place.size.x - kDepth, place.size.y};
     SceneObject& top = AddRaisedFace(object, disc, face.colour, disc.x / 2);
-    AddSprite(top, "Icon", {{}, Vec2{disc.x * 0.58F}}, face.icon);
+    AddSprite(top, "Icon", {{}, Vec2{disc.x * 0.58f}}, face.icon);
   } else {
     AddLabelledContent(AddRaisedFace(object, place.size, face.colour, kCornerRadius), place.size,
                        face);

@@ -27,8 +27,8 @@ Corvane::ObjectivesUi& AddObjectiveRow(SceneObject& list, int number, Place plac
   const std::string name = "Objective" + std::to_string(number);
   const float height = place.size.y;
   const Vec2 starsSize{kStarSide * static_cast<float>(number), kStarSide};
-  const Place tick{{height * 0.6F, 0}, Vec2{height * 0.72F}, Anchor::kLeft};
-  const float textLeft = height * 1.2F;
+  const Place tick{{height * 0.6f, 0}, Vec2{height * 0.72f}, Anchor::kLeft};
+  const float textLeft = height * 1.2f;
   const float textWidth = place.size.x - textLeft - 3 * kStarSide - 32;
 
   SceneObject& well = AddWell(list, name, place);

@@ -10,7 +10,7 @@ using namespace engine;
 
 SceneObject& AddDimmer(SceneObject& screen) {
   SceneObject& dimmer = AddStretchedRect(screen, "Dimmer").Object();
-  dimmer.Add<UiBox>(Flat(Palette::kNavyDeep.WithAlpha(0.62F)));
+  dimmer.Add<UiBox>(Flat(Palette::kNavyDeep.WithAlpha(0.62f)));
   dimmer.Add<PointerArea>();
   return dimmer;
 }

@@ -12,7 +12,7 @@ constexpr engine::TextStyle Heading(float size, engine::Colour colour = Palette:
           .colour = colour,
           .weight = engine::TextStyle::Weight::Black,
           .shadowDrop = size / 16,
-          .shadow = Palette::kNavyDeep.WithAlpha(0.4F)};
+          .shadow = Palette::kNavyDeep.WithAlpha(0.4f)};
 }
 
 /// A heading that can be read on any picture.

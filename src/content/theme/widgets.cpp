@@ -32,11 +32,11 @@ UiBox& AddBox(SceneObject& parent, std::string name, Place place, const BoxLook&
 
 SceneObject& AddCard(SceneObject& parent, std::string name, Place place, float radius) {
   SceneObject& card = AddGroup(parent, std::move(name), place);
-  BoxLook shadow = Flat(kBlack.WithAlpha(0.4F), radius);
+  BoxLook shadow = Flat(kBlack.WithAlpha(0.4f), radius);
   shadow.softness = radius / 2;
   for (const auto& [layer, drop, look] : {
            std::tuple{"Shadow", radius / 3, shadow},
-           std::tuple{"Face", 0.0F,
+           std::tuple{"Face", 0.0f,
                       BoxLook{Palette::kNavyLight, Palette::kNavy, radius, 4, Palette::kEdge}},
        }) {
     UiRect& rect = AddStretchedRect(card, layer);
@@ -47,8 +47,8 @@ SceneObject& AddCard(SceneObject& parent, std::string name, Place place, float r
 }
 
 SceneObject& AddWell(SceneObject& parent, std::string name, Place place, float radius) {
-  const BoxLook look{Palette::kNavyDeep.WithAlpha(0.75F), Palette::kNavyDeep.WithAlpha(0.55F),
-                     radius, 2, Palette::kEdge.WithAlpha(0.35F)};
+  const BoxLook look{Palette::kNavyDeep.WithAlpha(0.75f), Palette::kNavyDeep.WithAlpha(0.55f),
+                     radius, 2, Palette::kEdge.WithAlpha(0.35f)};
   return AddBox(parent, std::move(name), place, look).Object();
 }
 
@@ -60,11 +60,11 @@ SceneObject& AddPill(SceneObject& parent, std::string name, Place place) {
 UiText& AddCounter(SceneObject& parent, const std::string& name, Place place, Sprite icon) {
   const float height = place.size.y;
   SceneObject& pill = AddPill(parent, name, place);
-  AddSprite(pill, "Icon", {{height * 0.4F, 0}, Vec2{height * 1.2F}, Anchor::kLeft},
+  AddSprite(pill, "Icon", {{height * 0.4f, 0}, Vec2{height * 1.2f}, Anchor::kLeft},
             std::move(icon));
   return AddLabel(pill, name + "Text",
-                  {{height * 0.36F, 0}, {place.size.x - height * 1.4F, height}},
-                  Text::Heading(height * 0.56F));
+                  {{height * 0.36f, 0}, {place.size.x - height * 1.4f, height}},
+                  Text::Heading(height * 0.56f));
 }
 
 UiText& AddStat(SceneObject& parent, const std::string& name, Place place, std::string caption,
@@ -72,15 +72,15 @@ UiText& AddStat(SceneObject& parent, const std::string& name, Place place, std::
   const float width = place.size.x - 32;
   const float height = place.size.y;
   SceneObject& well = AddWell(parent, name, place);
-  AddLabel(well, "Caption", {{0, height * 0.28F}, {width, 40}}, Text::Caption(),
+  AddLabel(well, "Caption", {{0, height * 0.28f}, {width, 40}}, Text::Caption(),
            std::move(caption));
-  return AddLabel(well, name + "Text", {{0, -height * 0.14F}, {width, height * 0.6F}},
-                  Text::Heading(height * 0.46F, colour));
+  return AddLabel(well, name + "Text", {{0, -height * 0.14f}, {width, height * 0.6f}},
+                  Text::Heading(height * 0.46f, colour));
 }
 
 SceneObject& AddSunburst(SceneObject& parent, std::string name, Place place, Colour colour) {
   SceneObject& sunburst = AddGroup(parent, std::move(name), place);
-  AddSprite(sunburst, "Glow", {{}, place.size * 0.85F}, "glow", colour.WithAlpha(colour.a * 0.7F));
+  AddSprite(sunburst, "Glow", {{}, place.size * 0.85f}, "glow", colour.WithAlpha(colour.a * 0.7f));
   AddSprite(sunburst, "Rays", {{}, place.size}, "rays", colour).Object().Add<Corvane::Spin>();
   return sunburst;
 }

@@ -52,7 +52,7 @@ void AddProgress(SceneObject& card, int tasksDone) {
     const Colour colour = task < tasksDone    ? Palette::kGrass
                           : task == tasksDone ? Palette::kGold
                                               : Palette::kSlate;
-    const float x = kPitch * (static_cast<float>(task) - (kTasks - 1) / 2.0F);
+    const float x = kPitch * (static_cast<float>(task) - (kTasks - 1) / 2.0f);
     AddBox(card, "Task", {{x, 32}, {kPitch - 12, 14}, Anchor::kBottom}, Flat(colour, 7));
   }
 }
@@ -60,7 +60,7 @@ void AddProgress(SceneObject& card, int tasksDone) {
 SceneObject& AddGuide(SceneObject& panel, const Lesson& lesson) {
   SceneObject& guide = AddStretchedRect(panel, lesson.name).Object();
   guide.Hide();
-  const Vec2 middle = (kCardSize / 2.0F + kMargin) * Vec2{1, -1};
+  const Vec2 middle = (kCardSize / 2.0f + kMargin) * Vec2{1, -1};
   SceneObject& card = AddCard(guide, "Card", {middle, kCardSize, Anchor::kTopLeft}, 36);
   card.Add<PopIn>();
   SceneObject& well = AddWell(card, "Well", {{-204, 20}, Vec2{128}}, 64);

@@ -29,15 +29,15 @@ namespace {
 /// The pulse takes the ball from this scale to 10.
 constexpr float kRestScale = 7;
 /// As good as unseen.
-constexpr Vec3 kSpeck{0.001F};
+constexpr Vec3 kSpeck{0.001f};
 
-constexpr float kBounceZ = 5.6F;
+constexpr float kBounceZ = 5.6f;
 /// How far the flight bows above the straight line, before the bounce and after it.
-constexpr float kLoopDown = 0.4F;
-constexpr float kLoopUp = 0.16F;
-constexpr float kHaloSeconds = 0.2F;
+constexpr float kLoopDown = 0.4f;
+constexpr float kLoopUp = 0.16f;
+constexpr float kHaloSeconds = 0.2f;
 
-constexpr float kHitMultiplier = 11.5F;
+constexpr float kHitMultiplier = 11.5f;
 
 /// Starts the run-up with stage 5, which brings the bowler to the crease as the ball is due.
 class RunupCue final : public BusComponent {
@@ -109,7 +109,7 @@ void AddHalo(SceneObject& look) {
   constexpr int kSides = 40;
   static const auto mesh = Shared(Moved(
       Roundel(kBallRadius, kSides,
-              {{1.5F, kWhite.WithAlpha(0.45F)}, {2.2F, Palette::kGold}, {2.32F, Palette::kNavy}}),
+              {{1.5f, kWhite.WithAlpha(0.45f)}, {2.2f, Palette::kGold}, {2.32f, Palette::kNavy}}),
       {}, {90, 0, 0}));
   AddModel(look.AddChild("Halo"), "Rings", mesh,
            {.lit = false, .transparent = true, .doubleSided = true, .castsShadow = false})

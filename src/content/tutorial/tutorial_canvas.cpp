@@ -33,14 +33,14 @@ void AddInstructionBox(SceneObject& panel, TutorialUiController& ui) {
   box.Add<KeepToSide>();
   box.Add<PopIn>();
 
-  const Colour shade = Palette::kGold.Shaded(0.94F);
+  const Colour shade = Palette::kGold.Shaded(0.94f);
   const Vec2 tail{0, -kInstructionSize.y / 2 + 4};
   const auto addTail = [&](float side, Colour colour) {
     AddBox(box, "Tail", {tail, Vec2{side}}, Flat(colour, 6)).Object().SetLocalEuler({0, 0, 45});
   };
   addTail(52, Palette::kNavy);
   AddBox(box, "Bubble", {{}, kInstructionSize},
-         {Mix(Palette::kGold, kWhite, 0.35F), shade, 32, 5, Palette::kNavy});
+         {Mix(Palette::kGold, kWhite, 0.35f), shade, 32, 5, Palette::kNavy});
   addTail(42, shade);
 
   TextStyle style = Text::Heading(44, Palette::kNavy);
@@ -85,7 +85,7 @@ ShotControls AddHiddenShotControls(SceneObject& panel, const JoystickRelay& rela
   UiRect& area = RectOf(controls.joystick.Object());
   UiRect& pad = *controls.joystick.pad;
   const Vec2 rest =
-      Place::anchorPos - Vec2{Place::width, Place::height} / 2.0F + Place::bgAnchorPos;
+      Place::anchorPos - Vec2{Place::width, Place::height} / 2.0f + Place::bgAnchorPos;
   for (const CanvasGroup* marker : {&controls.pull, &controls.cut, &controls.drive}) {
     UiRect& rect = RectOf(marker->Object());
     rect.anchorMin = rect.anchorMax = Anchor::kCentre;

@@ -17,12 +17,12 @@ using namespace Corvane;
 namespace {
 
 /// Where his feet are, which is to the leg side of his root, when he is well inside each box.
-constexpr Vec3 kTargets[] = {{-1.02F, 0, 1.22F}, {0.58F, 0, 0.26F}};
-constexpr float kTargetRadius = 0.42F;
-constexpr float kTargetHeight = 0.025F;
-constexpr float kBeamHeight = 0.75F;
+constexpr Vec3 kTargets[] = {{-1.02f, 0, 1.22f}, {0.58f, 0, 0.26f}};
+constexpr float kTargetRadius = 0.42f;
+constexpr float kTargetHeight = 0.025f;
+constexpr float kBeamHeight = 0.75f;
 
-constexpr Vec2 kArrowSize{0.5F, 1.3F};
+constexpr Vec2 kArrowSize{0.5f, 1.3f};
 constexpr float kChevrons = 3;
 
 Material Glowing() {
@@ -41,13 +41,13 @@ Mesh TargetMesh() {
             kSides),
       [](const Vertex& vertex) {
         const float depth = 1 - vertex.position.y / kBeamHeight;
-        return Palette::kSky.WithAlpha(0.5F * depth * depth);
+        return Palette::kSky.WithAlpha(0.5f * depth * depth);
       });
   return Moved(Merged({Roundel(kTargetRadius, kSides,
-                               {{0.24F, kWhite},
-                                {0.78F, Palette::kBlue.WithAlpha(0.55F)},
+                               {{0.24f, kWhite},
+                                {0.78f, Palette::kBlue.WithAlpha(0.55f)},
                                 {1, Palette::kBlue},
-                                {1.12F, kWhite}}),
+                                {1.12f, kWhite}}),
                        beam}),
                kUp * kTargetHeight);
 }
@@ -55,7 +55,7 @@ Mesh TargetMesh() {
 /// A strip in the x-y plane whose chevrons point, and run, toward -y. It fades out at both ends.
 Mesh ArrowMesh() {
   const Mesh strip = Sheet(1, 8, [](float u, float v) {
-    return Vec3{Vec2{0.5F - u, v - 0.5F} * kArrowSize, 0};
+    return Vec3{Vec2{0.5f - u, v - 0.5f} * kArrowSize, 0};
   });
   return Painted(Mapped(strip, {{0, 0}, {1, kChevrons}}), [](const Vertex& vertex) {
     return kWhite.WithAlpha(Clamp01(4 - 8 * std::abs(vertex.position.y) / kArrowSize.y));
@@ -66,7 +66,7 @@ SceneObject& AddTarget(SceneObject& parent, int index) {
   static const auto mesh = Shared(TargetMesh());
   SceneObject& target =
       AddModel(parent, "WalkTarget" + std::to_string(index + 1), mesh, Glowing(), kTargets[index]);
-  target.Add<Pulse>().seconds = 0.5F;
+  target.Add<Pulse>().seconds = 0.5f;
   return target;
 }
 

@@ -74,7 +74,7 @@ SceneObject& ScreenManager::CreateScreen(Screen screen) {
 }
 
 SceneObject& ScreenManager::GetCanvasTransform() {
-  if (SceneObject* canvas = World::Current().FindWithTag("Canvas")) return *canvas;
+  if (SceneObject* canvas = World::Current().FindTagged("Canvas")) return *canvas;
   throw std::runtime_error("no object is tagged Canvas");
 }
 

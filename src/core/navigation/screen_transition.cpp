@@ -10,7 +10,7 @@ void ScreenTransition::Init() {
   instance = this;
   Object().Hide();
   screenTransitionPanel = Object().Get<CanvasGroup>();
-  fadeInTween = Fade(0.5F, 1, MENU_SCREEN_FADE_IN_DURATION);
+  fadeInTween = Fade(0.5f, 1, MENU_SCREEN_FADE_IN_DURATION);
   fadeOutTween = Fade(1, 0, MENU_SCREEN_FADE_OUT_DURATION);
 }
 

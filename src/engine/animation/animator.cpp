@@ -20,8 +20,9 @@ class Listeners {
   void TellRunning(const SceneObject& object, Call call) {
     for (; examined_ < object.Components().size(); ++examined_) {
       Component* component = object.Components()[examined_].get();
-      if (auto* listener = dynamic_cast<Interface*>(component))
+      if (auto* listener = dynamic_cast<Interface*>(component)) {
         found_.emplace_back(component, listener);
+      }
     }
     for (const auto& entry : found_) {
       if (entry.first->IsRunning()) Guarded(*entry.first, [&] { call(*entry.second); });

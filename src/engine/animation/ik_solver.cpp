@@ -41,7 +41,7 @@ void Ease(HandGoal& eased, const HandGoal& asked, float step) {
 
 /// Points `bone`, which leads to `child`, along `direction` with its x axis on `hinge`.
 void Aim(SceneObject& bone, const SceneObject& child, Vec3 direction, Vec3 hinge, float weight) {
-  const Quat aimed = BoneRotation(direction, hinge) * FromToRotation(child.LocalPosition(), -kUp);
+  const Quat aimed = BoneRotation(direction, hinge) * TurnBetween(child.LocalPosition(), -kUp);
   bone.SetRotation(Nlerp(bone.Rotation(), aimed, weight));
 }
 
@@ -55,7 +55,7 @@ void Reach(const ArmBones& arm, const HandGoal& goal) {
     // Taken from the hinge, which still tells the elbow's way when the arm is straight.
     const Vec3 animatedBulge = glm::cross(arm.upper->Right(), wrist - shoulder);
     const Vec3 bulge =
-        goal.elbowDirection.value_or(FromToRotation(wrist - shoulder, reach) * animatedBulge);
+        goal.elbowDirection.value_or(TurnBetween(wrist - shoulder, reach) * animatedBulge);
     const BentLimb limb =
         BendLimb(glm::distance(shoulder, elbow), glm::distance(elbow, wrist), reach, bulge);
     Aim(*arm.upper, *arm.fore, limb.upper, limb.hinge, goal.positionWeight);
@@ -97,11 +97,12 @@ void IkSolver::TurnHead(const IkGoals& goals, float seconds) {
   const Vec3 wanted = Normalised(goals.lookPoint - eyes);
   const bool inSight =
       goals.lookWeight > 0 && distance < kFarthestLook && (toChest * wanted).z > kOutOfSight;
-  if (inSight)
+  if (inSight) {
     gaze_ = Normalised(lookWeight_ > 0 ? Lerp(gaze_, wanted, seconds / kGazeLagSeconds) : wanted);
+  }
   lookWeight_ = Approach(lookWeight_, inSight ? goals.lookWeight : 0, seconds / kLookEaseSeconds);
 
-  const Quat turn = FromToRotation(head * kForward, WithinNecksReach(toChest * gaze_));
+  const Quat turn = TurnBetween(head * kForward, WithinNecksReach(toChest * gaze_));
   const Quat turnedNeck = Nlerp(Quat(), turn, lookWeight_ * kNeckShare) * neck;
   rig.neck->SetLocalRotation(turnedNeck);
   rig.head->SetLocalRotation(glm::conjugate(turnedNeck) * Nlerp(Quat(), turn, lookWeight_) * head);

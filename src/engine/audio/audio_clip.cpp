@@ -21,8 +21,9 @@ constexpr std::size_t kDataSizeAt = 40;
 
 std::uint32_t NumberAt(const WaveHeader& header, std::size_t offset) {
   std::uint32_t number = 0;
-  for (std::size_t i = 4; i-- > 0;)
+  for (std::size_t i = 4; i-- > 0;) {
     number = number << 8 | static_cast<std::uint8_t>(header[offset + i]);
+  }
   return number;
 }
 

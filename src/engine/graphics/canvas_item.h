@@ -52,7 +52,7 @@ struct TextStyle {
   Colour outline = kBlack;
   /// A copy drawn this far below the text, unless it is 0.
   float shadowDrop = 0;
-  Colour shadow = kBlack.WithAlpha(0.4F);
+  Colour shadow = kBlack.WithAlpha(0.4f);
 
   bool operator==(const TextStyle&) const = default;
 };

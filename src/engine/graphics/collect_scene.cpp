@@ -26,10 +26,10 @@ SceneItem ItemOf(const MeshRenderer& renderer) {
 }
 
 SceneItem ItemOf(WorldText& text) {
-  static const auto square = std::make_shared<const Mesh>(Mesh{{{{-0.5F, 0.5F, 0}, {}, {0, 0}},
-                                                                {{0.5F, 0.5F, 0}, {}, {1, 0}},
-                                                                {{0.5F, -0.5F, 0}, {}, {1, 1}},
-                                                                {{-0.5F, -0.5F, 0}, {}, {0, 1}}},
+  static const auto square = std::make_shared<const Mesh>(Mesh{{{{-0.5f, 0.5f, 0}, {}, {0, 0}},
+                                                                {{0.5f, 0.5f, 0}, {}, {1, 0}},
+                                                                {{0.5f, -0.5f, 0}, {}, {1, 1}},
+                                                                {{-0.5f, -0.5f, 0}, {}, {0, 1}}},
                                                                {0, 1, 2, 0, 2, 3}});
   const Placement stretch{.scale = {text.size, 1}};
   return {.mesh = square,

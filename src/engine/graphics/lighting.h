@@ -28,7 +28,7 @@ struct Lighting {
   Colour ambient = Colour::Hex(0xB5C0D4);
   Colour sun = Colour::Hex(0xFFEBC4);
   /// A unit vector, above the horizon.
-  Vec3 towardSun = glm::normalize(Vec3{0.36F, 0.8F, 0.48F});
+  Vec3 towardSun = glm::normalize(Vec3{0.36f, 0.8f, 0.48f});
   ShadowSettings shadows;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// Further than anything travels in one step, in metres.
-constexpr float kLeap = 1.5F;
+constexpr float kLeap = 1.5f;
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace engine {
 /// Where a scene is seen from. The eye looks along its +z, with its +x to the right of the picture.
 struct View {
   /// Nothing nearer or further than these is drawn, in metres.
-  static constexpr float kNear = 0.3F;
+  static constexpr float kNear = 0.3f;
   static constexpr float kFar = 600;
 
   Vec3 position;

@@ -10,7 +10,7 @@ struct Rect {
   Vec2 max;
 
   Vec2 Size() const { return max - min; }
-  Vec2 Centre() const { return (min + max) / 2.0F; }
+  Vec2 Centre() const { return (min + max) / 2.0f; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
   Rect Intersection(const Rect& other) const {

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 Vec3 AnyPerpendicular(Vec3 unit) {
-  return Normalised(glm::cross(std::abs(unit.y) < 0.9F ? kUp : kForward, unit));
+  return Normalised(glm::cross(std::abs(unit.y) < 0.9f ? kUp : kForward, unit));
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ Vec3 ToEuler(Quat rotation) {
   const float level = std::hypot(forward.x, forward.z);
   const float pitch = std::atan2(-forward.y, level);
   // Looking straight up or down, yaw and roll are one turn: it is all given to the yaw.
-  if (level < 1e-4F) return glm::degrees(Vec3{pitch, std::atan2(-axes[0].z, axes[0].x), 0});
+  if (level < 1e-4f) return glm::degrees(Vec3{pitch, std::atan2(-axes[0].z, axes[0].x), 0});
   return glm::degrees(
       Vec3{pitch, std::atan2(forward.x, forward.z), std::atan2(axes[0].y, axes[1].y)});
 }
@@ -37,11 +37,11 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   return glm::quat_cast(Mat3{x, glm::cross(z, x), z});
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) {
+Quat TurnBetween(Vec3 from, Vec3 to) {
   const Vec3 a = Normalised(from);
   const Vec3 b = Normalised(to);
   const float cosine = glm::dot(a, b);
-  if (cosine < -0.999999F) return AboutAxis(AnyPerpendicular(a), 180);
+  if (cosine < -0.999999f) return AboutAxis(AnyPerpendicular(a), 180);
   return glm::normalize(Quat{1 + cosine, glm::cross(a, b)});
 }
 

@@ -25,7 +25,7 @@ Quat AboutAxis(Vec3 axis, float degrees);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
 /// The shortest turn that takes one direction onto another.
-Quat FromToRotation(Vec3 from, Vec3 to);
+Quat TurnBetween(Vec3 from, Vec3 to);
 
 /// Normalised linear interpolation the short way round, with `t` clamped to [0, 1].
 inline Quat Nlerp(Quat a, Quat b, float t) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 Vec3 Normalised(Vec3 v) {
-  constexpr float kShortest = 1e-6F;
+  constexpr float kShortest = 1e-6f;
   const float length = glm::length(v);
   return length > kShortest ? v / length : Vec3{};
 }

@@ -22,9 +22,9 @@ using Mat4 = glm::mat4;
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
-inline constexpr float kPi = 3.14159265358979F;
+inline constexpr float kPi = 3.14159265358979f;
 
-inline float Clamp01(float value) { return glm::clamp(value, 0.0F, 1.0F); }
+inline float Clamp01(float value) { return glm::clamp(value, 0.0f, 1.0f); }
 
 /// From `a` to `b`, with `t` clamped to [0, 1].
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

@@ -24,7 +24,7 @@ Volume SphereCollider::InWorld() const {
 
 Volume BoxCollider::InWorld() const {
   Volume volume = Placed(Volume::Shape::Box);
-  volume.halfSize = size * Object().Scale() / 2.0F;
+  volume.halfSize = size * Object().Scale() / 2.0f;
   return volume;
 }
 
@@ -32,7 +32,7 @@ Volume CapsuleCollider::InWorld() const {
   const Vec3 scale = Object().Scale();
   Volume volume = Placed(Volume::Shape::Capsule);
   volume.radius = radius * std::max(scale.x, scale.z);
-  volume.halfSize.y = std::max(height * scale.y / 2 - volume.radius, 0.0F);
+  volume.halfSize.y = std::max(height * scale.y / 2 - volume.radius, 0.0f);
   return volume;
 }
 

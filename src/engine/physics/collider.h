@@ -14,7 +14,7 @@ class RigidBody;
 struct Surface {
   /// The share of the approach speed that a bounce gives back, 0 to 1.
   float bounciness = 0;
-  float friction = 0.7F;
+  float friction = 0.7f;
 };
 
 /// Gives its object a shape, which follows the object's position, rotation and scale. It exists for
@@ -57,7 +57,7 @@ class Collider : public Component {
 
 class SphereCollider final : public Collider {
  public:
-  explicit SphereCollider(float sphereRadius = 0.5F) : radius(sphereRadius) {}
+  explicit SphereCollider(float sphereRadius = 0.5f) : radius(sphereRadius) {}
 
   /// Grows with the largest axis of the object's scale.
   float radius;
@@ -78,7 +78,7 @@ class BoxCollider final : public Collider {
 /// Stands along its object's y axis.
 class CapsuleCollider final : public Collider {
  public:
-  explicit CapsuleCollider(float capsuleRadius = 0.5F, float capsuleHeight = 2)
+  explicit CapsuleCollider(float capsuleRadius = 0.5f, float capsuleHeight = 2)
       : radius(capsuleRadius), height(capsuleHeight) {}
 
   float radius;

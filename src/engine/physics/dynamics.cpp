@@ -20,7 +20,7 @@ namespace {
 /// A step is sliced until no body moves more than its own size in a slice, but no finer than this.
 constexpr int kMostSlices = 12;
 /// Metres a second. A slower landing does not bounce, so a bouncing ball ends up rolling.
-constexpr float kSlowestBounce = 0.8F;
+constexpr float kSlowestBounce = 0.8f;
 
 /// Bullet's own pools are sized for thousands of contacts, and take a millisecond to set up.
 btDefaultCollisionConstructionInfo SmallPools() {

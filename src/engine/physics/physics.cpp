@@ -37,7 +37,7 @@ std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float range,
   std::optional<RayHit> nearest;
   for (const auto* role : {&physics.triggers_, &physics.visitors_, &physics.scenery_}) {
     for (const Collider* collider : *role) {
-      if ((layerMask >> collider->Object().layer & 1U) == 0) continue;
+      if ((layerMask >> collider->Object().layer & 1u) == 0) continue;
       const Volume volume = collider->InWorld();
       const std::optional<float> share = FirstTouch(ray, {volume, volume});
       // A ray that starts inside a collider does not enter it.

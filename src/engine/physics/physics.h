@@ -28,7 +28,7 @@ struct RayHit {
 /// on the way. A collider that has just started to run has no earlier place to come from.
 class Physics final : public System {
  public:
-  static constexpr std::uint32_t kAllLayers = ~0U;
+  static constexpr std::uint32_t kAllLayers = ~0u;
 
   Physics();
   ~Physics() override;

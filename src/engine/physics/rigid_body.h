@@ -14,7 +14,7 @@ namespace engine {
 class RigidBody final : public Component {
  public:
   /// Metres a second squared, toward -y.
-  static constexpr float kGravity = 9.81F;
+  static constexpr float kGravity = 9.81f;
 
   /// Kilograms; above 0.
   float mass = 1;

@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 /// The shortest stride of a sweep, in metres, and so the accuracy of the place of a touch.
-constexpr float kFinestStride = 0.001F;
+constexpr float kFinestStride = 0.001f;
 /// Keeps a sweep of absurd length moving on in single precision.
-constexpr float kFinestShare = 1e-6F;
+constexpr float kFinestShare = 1e-6f;
 
 /// Metres between two volumes; 0 or less where they touch.
 float Gap(const Volume& a, const Volume& b) {
@@ -31,7 +31,7 @@ float Gap(const Volume& a, const Volume& b) {
 
 /// The farthest that turning alone carries any point of the volume's surface outward.
 float SwingOf(const Sweep& sweep) {
-  const float cosine = std::min(std::abs(glm::dot(sweep.from.rotation, sweep.to.rotation)), 1.0F);
+  const float cosine = std::min(std::abs(glm::dot(sweep.from.rotation, sweep.to.rotation)), 1.0f);
   return 2 * std::acos(cosine) * glm::length(sweep.to.halfSize);
 }
 
@@ -64,7 +64,7 @@ std::optional<float> FirstTouch(const Sweep& a, const Sweep& b) {
     const float gap = Gap(a.At(share), b.At(share));
     if (gap <= 0) return share;
     if (!(share < 1)) return std::nullopt;
-    share = std::min(share + std::max(std::max(gap, kFinestStride) / closing, kFinestShare), 1.0F);
+    share = std::min(share + std::max(std::max(gap, kFinestStride) / closing, kFinestShare), 1.0f);
   }
 }
 

@@ -108,7 +108,7 @@ SceneObject* World::FindObject(std::string_view path, SceneObject* asker) const 
   return start ? found : nullptr;
 }
 
-SceneObject* World::FindWithTag(std::string_view tag, SceneObject* asker) const {
+SceneObject* World::FindTagged(std::string_view tag, SceneObject* asker) const {
   return Search(asker, [tag](const SceneObject& object) { return object.tag == tag; });
 }
 

@@ -58,7 +58,7 @@ class World {
 
   /// By name, or by a path such as "Canvas/Panel/Title" that may start at any depth.
   SceneObject* FindObject(std::string_view path, SceneObject* asker = nullptr) const;
-  SceneObject* FindWithTag(std::string_view tag, SceneObject* asker = nullptr) const;
+  SceneObject* FindTagged(std::string_view tag, SceneObject* asker = nullptr) const;
   template <class T>
   T* Find(SceneObject* asker = nullptr) const {
     SceneObject* holder = Search(asker, [](SceneObject& o) { return o.Get<T>() != nullptr; });

@@ -26,7 +26,7 @@ int RandomSource::Integer(int low, int high) {
 }
 
 float RandomSource::Real(float low, float high) {
-  return low + (high - low) * static_cast<float>(Bits() >> 40) * 0x1p-24F;
+  return low + (high - low) * static_cast<float>(Bits() >> 40) * 0x1p-24f;
 }
 
 float RandomSource::Normal(float standardDeviation) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 Wait Seconds(float seconds) {
-  // 0.3F is a shade more than 18 frames, and must not become 19.
+  // 0.3f is a shade more than 18 frames, and must not become 19.
   constexpr double kSlack = 1e-3;
   const double frames = std::ceil(double{seconds} * kFramesPerSecond - kSlack);
   return {.frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(frames))};

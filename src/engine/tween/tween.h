@@ -14,7 +14,7 @@ struct TweenState;
 
 /// A handle to a value that changes over time; the makers are in tweens.h and ui/ui_tweens.h.
 ///
-///     TweenScale(star, Vec3{1}, 0.3F).WithEase(Ease::OutBack).WhenCompleted(Sparkle);
+///     TweenScale(star, Vec3{1}, 0.3f).WithEase(Ease::OutBack).WhenCompleted(Sparkle);
 ///
 /// A tween plays from the moment it is made, whether or not a handle is kept and whether or not its
 /// target is shown. It reads its start value when it first moves and keeps it for every restart. It

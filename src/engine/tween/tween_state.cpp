@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Keeps rounding from costing a duration of whole frames one frame more.
-constexpr float kSlack = 1e-4F;
+constexpr float kSlack = 1e-4f;
 
 }  // namespace
 

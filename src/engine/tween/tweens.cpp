@@ -26,7 +26,7 @@ Tween TweenLocalPosition(SceneObject& object, Vec3 to, float seconds) {
 Tween TweenLocalEuler(SceneObject& object, Vec3 to, float seconds) {
   const auto nearestStart = [&object, to] {
     Vec3 from = object.LocalEuler();
-    for (int i = 0; i < 3; ++i) from[i] = to[i] + std::remainder(from[i] - to[i], 360.0F);
+    for (int i = 0; i < 3; ++i) from[i] = to[i] + std::remainder(from[i] - to[i], 360.0f);
     return from;
   };
   return TweenValue(

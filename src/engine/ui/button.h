@@ -18,10 +18,10 @@ class Button : public PointerArea {
   bool clicksOnPress = false;
 
   Transition transition = Transition::ColourTint;
-  Colour pressedTint = kWhite.Shaded(0.84F);
-  Colour disabledTint{0.6F, 0.6F, 0.66F, 0.75F};
+  Colour pressedTint = kWhite.Shaded(0.84f);
+  Colour disabledTint{0.6f, 0.6f, 0.66f, 0.75f};
   /// Of its look only; the area that takes the pointer stays whole.
-  float pressedScale = 0.95F;
+  float pressedScale = 0.95f;
 
   void Affect(UiNode& node) const override;
 

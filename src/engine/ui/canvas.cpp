@@ -19,7 +19,7 @@ Vec2 WindowSize() { return glm::max(World::Current().input.windowSize, Vec2{1});
 /// From the node's top left, y down, to window pixels.
 Mat3 ItemToWindow(const UiNode& node) {
   const float scale = Canvas::ScaleFactor();
-  const Mat3 canvasToWindow{Vec3{scale, 0, 0}, Vec3{0, -scale, 0}, Vec3{WindowSize() / 2.0F, 1}};
+  const Mat3 canvasToWindow{Vec3{scale, 0, 0}, Vec3{0, -scale, 0}, Vec3{WindowSize() / 2.0f, 1}};
   const Mat3 itemToOwn{Vec3{1, 0, 0}, Vec3{0, -1, 0}, Vec3{node.local.min.x, node.local.max.y, 1}};
   return canvasToWindow * node.toCanvas * itemToOwn;
 }
@@ -34,11 +34,11 @@ float Canvas::ScaleFactor() {
 Vec2 Canvas::Size() { return WindowSize() / ScaleFactor(); }
 
 Vec2 Canvas::FromWindow(Vec2 pixel) {
-  return (pixel - WindowSize() / 2.0F) * Vec2{1, -1} / ScaleFactor();
+  return (pixel - WindowSize() / 2.0f) * Vec2{1, -1} / ScaleFactor();
 }
 
 Vec2 Canvas::ToWindow(Vec2 point) {
-  return point * Vec2{1, -1} * ScaleFactor() + WindowSize() / 2.0F;
+  return point * Vec2{1, -1} * ScaleFactor() + WindowSize() / 2.0f;
 }
 
 bool Canvas::IsRoot() const {

@@ -17,7 +17,7 @@ Vec2 ArrowKeysDirection() {
 
 Vec2 Joystick::DirectionAt(Vec2 pixel) const {
   const Vec2 offset = Canvas::FromWindow(pixel) - pad->CanvasPosition();
-  const Vec2 direction = offset / (pad->ResolvedSize() / 2.0F);
+  const Vec2 direction = offset / (pad->ResolvedSize() / 2.0f);
   const float length = glm::length(direction);
   if (length <= deadZone) return {};
   return length > 1 ? direction / length : direction;
@@ -25,7 +25,7 @@ Vec2 Joystick::DirectionAt(Vec2 pixel) const {
 
 void Joystick::Deflect(Vec2 direction) {
   direction_ = direction;
-  handle->anchoredPosition = direction * pad->ResolvedSize() / 2.0F * handleRange;
+  handle->anchoredPosition = direction * pad->ResolvedSize() / 2.0f * handleRange;
 }
 
 void FixedJoystick::OnFrame() {
@@ -37,7 +37,7 @@ void FixedJoystick::OnFrame() {
     if (direction != Direction()) Deflect(direction);
   } else {
     heldByKeys_ = true;
-    Press(Canvas::ToWindow(pad->CanvasPosition() + direction * pad->ResolvedSize() / 2.0F));
+    Press(Canvas::ToWindow(pad->CanvasPosition() + direction * pad->ResolvedSize() / 2.0f));
   }
 }
 

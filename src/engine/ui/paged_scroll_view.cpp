@@ -15,7 +15,7 @@ constexpr float kDragThreshold = 24;
 constexpr float kTurningTravel = 140;
 constexpr float kMostOverscroll = 60;
 
-constexpr float kGlideSharePerFrame = 0.14F;
+constexpr float kGlideSharePerFrame = 0.14f;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void PagedScrollView::OnFrame() {
   FollowWheel();
   float& x = content->anchoredPosition.x;
   const float rest = RestingX(page_);
-  x = std::abs(rest - x) < 0.5F ? rest : Lerp(x, rest, kGlideSharePerFrame);
+  x = std::abs(rest - x) < 0.5f ? rest : Lerp(x, rest, kGlideSharePerFrame);
 }
 
 void PagedScrollView::OnPress(Vec2 pixel) {
@@ -41,7 +41,7 @@ void PagedScrollView::OnPress(Vec2 pixel) {
 void PagedScrollView::OnDrag(Vec2 pixel) {
   travel_ = Canvas::FromWindow(pixel).x - pressX_;
   const float wanted = contentXAtPress_ + travel_;
-  const float inside = std::clamp(wanted, RestingX(pageCount - 1), 0.0F);
+  const float inside = std::clamp(wanted, RestingX(pageCount - 1), 0.0f);
   const float give = kMostOverscroll * std::tanh((wanted - inside) / (4 * kMostOverscroll));
   content->anchoredPosition.x = inside + give;
 }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 Rect WindowBounds(const UiNode& node) {
-  const Vec2 half = node.local.Size() / 2.0F;
+  const Vec2 half = node.local.Size() / 2.0f;
   const Vec2 centre = Canvas::ToWindow(node.toCanvas * Vec3{node.local.Centre(), 1});
   const Vec2 reach = glm::abs(node.toCanvas[0]) * half.x + glm::abs(node.toCanvas[1]) * half.y;
   const Vec2 pixels = reach * Canvas::ScaleFactor();
@@ -43,7 +43,7 @@ Rect Opening(const UiNode& node) {
 }  // namespace
 
 UiNode WholeCanvas() {
-  const Vec2 half = Canvas::Size() / 2.0F;
+  const Vec2 half = Canvas::Size() / 2.0f;
   return {.local = {-half, half}, .bounds = Window()};
 }
 

@@ -38,7 +38,7 @@ void UiRect::Place(UiNode& node) const {
   const Vec2 extent = node.local.Size() * (anchorMax - anchorMin) + size;
   node.toCanvas *= Mat3{Vec3{across.x, across.y, 0} * own.scale.x,
                         Vec3{-across.y, across.x, 0} * own.scale.y, Vec3{origin, 1}};
-  node.local = {-pivot * extent, (1.0F - pivot) * extent};
+  node.local = {-pivot * extent, (1.0f - pivot) * extent};
 }
 
 UiRect& AddRect(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor) {
@@ -50,7 +50,7 @@ UiRect& AddRect(SceneObject& parent, std::string name, Vec2 position, Vec2 size,
 }
 
 UiRect& AddStretchedRect(SceneObject& parent, std::string name, Vec2 inset) {
-  UiRect& rect = AddRect(parent, std::move(name), {}, -2.0F * inset, Anchor::kBottomLeft);
+  UiRect& rect = AddRect(parent, std::move(name), {}, -2.0f * inset, Anchor::kBottomLeft);
   rect.anchorMax = Anchor::kTopRight;
   return rect;
 }

@@ -9,13 +9,13 @@ namespace engine {
 /// Places within a rectangle, from (0, 0) at its bottom left to (1, 1) at its top right.
 namespace Anchor {
 inline constexpr Vec2 kTopLeft{0, 1};
-inline constexpr Vec2 kTop{0.5F, 1};
+inline constexpr Vec2 kTop{0.5f, 1};
 inline constexpr Vec2 kTopRight{1, 1};
-inline constexpr Vec2 kLeft{0, 0.5F};
-inline constexpr Vec2 kCentre{0.5F, 0.5F};
-inline constexpr Vec2 kRight{1, 0.5F};
+inline constexpr Vec2 kLeft{0, 0.5f};
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kRight{1, 0.5f};
 inline constexpr Vec2 kBottomLeft{0, 0};
-inline constexpr Vec2 kBottom{0.5F, 0};
+inline constexpr Vec2 kBottom{0.5f, 0};
 inline constexpr Vec2 kBottomRight{1, 0};
 }  // namespace Anchor
 

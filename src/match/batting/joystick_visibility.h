@@ -13,7 +13,7 @@ class ShotJoystickVisibilityController final : public BusComponent {
   engine::Ref<engine::CanvasGroup> cutShot;
   engine::Ref<engine::CanvasGroup> driveShot;
   float fullVisibility = 1;
-  float partialVisibility = 0.3F;
+  float partialVisibility = 0.3f;
 
   ShotJoystickVisibilityController();
 
@@ -35,7 +35,7 @@ class MovementJoystickVisibilityController final : public BusComponent {
  public:
   engine::Ref<engine::CanvasGroup> movementJoystick;
   float fullVisibility = 1;
-  float partialVisibility = 0.3F;
+  float partialVisibility = 0.3f;
 
   MovementJoystickVisibilityController();
 

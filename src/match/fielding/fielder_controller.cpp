@@ -16,7 +16,7 @@ constexpr AnimationId TriggerFrontDive2{"Dive2"};
 constexpr AnimationId TriggerFrontDive3{"Dive3"};
 constexpr AnimationId TriggerCelebration{"FielderCelebration"};
 
-constexpr std::array kHeightBands{0.776F, 1.553F, FielderController::kHighestReach};
+constexpr std::array kHeightBands{0.776f, 1.553f, FielderController::kHighestReach};
 /// By `diveType`.
 constexpr std::array kDives{TriggerFrontDive3, TriggerFrontDive1, TriggerFrontDive2,
                             TriggerFrontDive3};

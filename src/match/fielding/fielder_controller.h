@@ -11,7 +11,7 @@ enum class FielderType { Fielder, Bowler, WicketKeeper };
 class FielderController : public Catcher {
  public:
   /// The highest ball that a fielder can take, in metres.
-  static constexpr float kHighestReach = 2.33F;
+  static constexpr float kHighestReach = 2.33f;
 
   FielderType fielderType = FielderType::Fielder;
 

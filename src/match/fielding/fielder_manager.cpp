@@ -12,11 +12,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kReactionSeconds = 0.2F;
+constexpr float kReactionSeconds = 0.2f;
 /// How far from the pitch centre a chaser follows a ball that he can no longer collect.
 constexpr float kFarthestRun = 25;
 /// Within this much more than his reach, a chaser counts as under a high ball.
-constexpr float kUnderBallMargin = 0.5F;
+constexpr float kUnderBallMargin = 0.5f;
 
 }  // namespace
 

@@ -18,8 +18,8 @@ constexpr AnimationId TriggerCelebration{"Celebration"};
 constexpr AnimationId kStanceBlend{"Blend"};
 
 /// Whatever is wider than these is in the third band.
-constexpr std::array kSideBands{0.696F, 1.392F};
-constexpr std::array kHeightBands{1.08F, 2.16F, 3.24F};
+constexpr std::array kSideBands{0.696f, 1.392f};
+constexpr std::array kHeightBands{1.08f, 2.16f, 3.24f};
 constexpr AnimationId kDives[3][3] = {
     {"Dive_0_0", "Dive_0_1", "Dive_0_2"},
     {"Dive_1_0", "Dive_1_1", "Dive_1_2"},
@@ -106,7 +106,7 @@ Routine WicketKeeperController::BlendToStance() {
   co_await Seconds(kSecondsBeforeStance);
   for (float ratio = 0; ratio < 1; co_await NextFrame()) {
     ratio += kFrameSeconds / time;
-    animator->SetParameter(kStanceBlend, std::min(ratio, 1.0F));
+    animator->SetParameter(kStanceBlend, std::min(ratio, 1.0f));
   }
 }
 

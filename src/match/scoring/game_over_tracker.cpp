@@ -3,8 +3,8 @@
 #include "match/scoring/score_tracker.h"
 #include "progress/player_data_manager2.h"
 #include "progress/selected_level.h"
-#include "services/all_analytics_manager.h"
-#include "services/user_properties.h"
+#include "services/analytics/all_analytics_manager.h"
+#include "services/analytics/user_properties.h"
 
 namespace Corvane::P2 {
 namespace {

@@ -14,7 +14,7 @@ struct Bounds {
   engine::Vec3 max{std::numeric_limits<float>::lowest()};
 
   bool IsEmpty() const { return min.x > max.x; }
-  engine::Vec3 Centre() const { return (min + max) / 2.0F; }
+  engine::Vec3 Centre() const { return (min + max) / 2.0f; }
   engine::Vec3 Size() const { return max - min; }
 
   void Include(engine::Vec3 point) { Include(Bounds{point, point}); }
@@ -50,7 +50,7 @@ class Frustum {
     if (box.IsEmpty()) return false;
     for (const engine::Vec4& plane : planes_) {
       const engine::Vec3 inward{plane};
-      const float reach = glm::dot(glm::abs(inward), box.Size() / 2.0F);
+      const float reach = glm::dot(glm::abs(inward), box.Size() / 2.0f);
       if (glm::dot(inward, box.Centre()) + plane.w + reach < 0) return false;
     }
     return true;

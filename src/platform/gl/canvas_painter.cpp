@@ -14,7 +14,7 @@ namespace {
 using Corners = std::array<QuadBatch::Corner, 4>;
 
 /// Pixels over which a sharp edge fades, which is its antialiasing.
-constexpr float kSharpEdge = 1.3F;
+constexpr float kSharpEdge = 1.3f;
 /// Canvas units by which shadows, outlines and overlong texts may reach out of their rectangle.
 constexpr float kOverhang = 400;
 
@@ -25,7 +25,7 @@ Vec2 PixelsPerUnit(const CanvasItem& item) {
 }
 
 bool IsUpright(const CanvasItem& item) {
-  return std::abs(item.toWindow[0].y) + std::abs(item.toWindow[1].x) < 1e-4F;
+  return std::abs(item.toWindow[0].y) + std::abs(item.toWindow[1].x) < 1e-4f;
 }
 
 Vec2 CornerOf(const Rect& rect, std::size_t corner) {
@@ -42,7 +42,7 @@ Corners QuadOf(const CanvasItem& item, const Rect& area, const Rect& uv, Colour 
 
 bool CanBeSeen(const CanvasItem& item, Vec2 window) {
   const Vec2 scale = PixelsPerUnit(item);
-  if (item.tint.a <= 0 || std::min(scale.x, scale.y) < 1e-3F) return false;
+  if (item.tint.a <= 0 || std::min(scale.x, scale.y) < 1e-3f) return false;
   const float reach = std::holds_alternative<SpriteLook>(item.look) ? 0 : kOverhang;
   const Rect area{Vec2{-reach}, item.size + reach};
   Rect bounds{ToWindow(item, area.min), ToWindow(item, area.min)};
@@ -103,11 +103,11 @@ void CanvasPainter::PaintRounded(const CanvasItem& item, const BoxLook& box, GLu
   if (item.size.x <= 0 || item.size.y <= 0) return;
   const Vec2 scale = PixelsPerUnit(item);
   const float unit = std::min(scale.x, scale.y);
-  const Vec2 halfSize = item.size * scale / 2.0F;
+  const Vec2 halfSize = item.size * scale / 2.0f;
   const bool isPlain = box.radius == 0 && box.softness == 0 && IsUpright(item);
   // A plain box ends on whole pixels, so that it meets its neighbour or the window's edge unseen.
   const float fade = isPlain && std::min(halfSize.x, halfSize.y) > 2
-                         ? 0.01F
+                         ? 0.01f
                          : std::max(2 * box.softness * unit, kSharpEdge);
   const Vec3 edge{std::min({box.radius * unit, halfSize.x, halfSize.y}), box.borderWidth * unit,
                   fade};
@@ -138,7 +138,7 @@ void CanvasPainter::Paint(const CanvasItem& item, const SpriteLook& sprite) {
   const Vec2 drawing = sprites_.Drawing(sprite.name).Size();
   if (drawing.x == 0 || item.size.x <= 0 || item.size.y <= 0) return;
   const Vec2 size = Fitted(drawing, item.size, sprite.fit);
-  const Rect whole{(item.size - size) / 2.0F, (item.size + size) / 2.0F};
+  const Rect whole{(item.size - size) / 2.0f, (item.size + size) / 2.0f};
   const Rect shown = whole.Intersection({{}, item.size});
   const glm::ivec2 pixels{glm::round(size * PixelsPerUnit(item))};
   const SpriteCache::Raster& raster = sprites_.RasterOf(sprite.name, pixels);
@@ -163,8 +163,9 @@ void CanvasPainter::Paint(const CanvasItem& item, const TextLook& text) {
     const float drop = style.shadowDrop * shrunk;
     PaintLayer(item, layout, typeface, {style.shadow, outline, drop});
     // An outline is hollow, which shows once it has dropped further than it is thick.
-    if (outline > 0 && drop > 2 * outline)
+    if (outline > 0 && drop > 2 * outline) {
       PaintLayer(item, layout, typeface, {style.shadow, 0, drop});
+    }
   }
   if (outline > 0) PaintLayer(item, layout, typeface, {style.outline, outline});
   PaintLayer(item, layout, typeface, {});

@@ -25,7 +25,7 @@ int GlyphAtlas::RasterSize(float pixels) {
     const float steps = std::ceil(std::log2(pixels / kLargestExactSize) * kStepsPerDoubling);
     pixels = kLargestExactSize * std::exp2(steps / kStepsPerDoubling);
   }
-  return static_cast<int>(std::lround(std::clamp(pixels, 4.0F, kLargestSize)));
+  return static_cast<int>(std::lround(std::clamp(pixels, 4.0f, kLargestSize)));
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t letter, int pixels, int outline) {
@@ -60,9 +60,9 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
                   padded.data());
 
   const auto inset = [size](engine::Vec2 corner, float scale) {
-    return engine::Rect{(corner + 0.5F) * scale, (corner + engine::Vec2{size} - 0.5F) * scale};
+    return engine::Rect{(corner + 0.5f) * scale, (corner + engine::Vec2{size} - 0.5f) * scale};
   };
-  return {inset(bitmap.offset - 1, 1), inset(at, 1.0F / kSide)};
+  return {inset(bitmap.offset - 1, 1), inset(at, 1.0f / kSide)};
 }
 
 }  // namespace platform

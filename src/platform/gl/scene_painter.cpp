@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 /// A mesh gives way to its distant form below this share of the picture's height.
-constexpr float kDistantShare = 0.14F;
+constexpr float kDistantShare = 0.14f;
 
 Vec4 Channels(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
@@ -156,7 +156,7 @@ void ScenePainter::PaintSurface(const Job& job) const {
   program.Set("tint",
               Channels(material.transparent ? material.colour : material.colour.WithAlpha(1)));
   program.Set("textureOffset", material.textureOffset);
-  program.Set("lit", material.lit ? 1.0F : 0.0F);
+  program.Set("lit", material.lit ? 1.0f : 0.0f);
   program.Set("gloss", material.gloss);
   program.Set("worldToShadow", job.worldToShadow);
   glBindTexture(GL_TEXTURE_2D, job.texture);

@@ -16,11 +16,11 @@ namespace {
 constexpr std::array kTilesAcross{2, 4, 8, 8};
 
 /// Metres left round a caster, for the filter and for the offset of a look-up.
-constexpr float kMargin = 0.06F;
+constexpr float kMargin = 0.06f;
 /// Shadows lie just over the pitch and its markings.
-constexpr float kGroundHeight = 0.012F;
+constexpr float kGroundHeight = 0.012f;
 /// A tile's reach goes in steps, so that its texels stay put while a player moves his arms.
-constexpr float kReachStep = 1.25F;
+constexpr float kReachStep = 1.25f;
 
 /// Seen from the sun: x and y across its rays, z along them.
 struct Group {
@@ -63,7 +63,7 @@ ShadowTile Fit(Group group, glm::ivec2 corner, int side, const Mat4& worldToSun,
   const float needed = std::max(bounds.Size().x, bounds.Size().y) * texels / (texels - 4);
   const float reach = std::pow(kReachStep, std::ceil(std::log(needed) / std::log(kReachStep)));
   const float texel = reach / texels;
-  const Vec2 low = (glm::floor(Vec2{bounds.min} / texel) - 1.0F) * texel;
+  const Vec2 low = (glm::floor(Vec2{bounds.min} / texel) - 1.0f) * texel;
   // Ground beyond the far plane counts as lying on it, which is still behind every caster.
   const Mat4 worldToClip =
       glm::orthoLH_NO(low.x, low.x + reach, low.y, low.y + reach,
@@ -71,8 +71,8 @@ ShadowTile Fit(Group group, glm::ivec2 corner, int side, const Mat4& worldToSun,
       worldToSun;
 
   const auto mapSide = static_cast<float>(lighting.shadows.resolution);
-  const Placement clipToMap{.position = {(Vec2{corner} + texels / 2) / mapSide, 0.5F},
-                            .scale = {Vec2{texels / 2 / mapSide}, 0.5F}};
+  const Placement clipToMap{.position = {(Vec2{corner} + texels / 2) / mapSide, 0.5f},
+                            .scale = {Vec2{texels / 2 / mapSide}, 0.5f}};
   return {std::move(group.casters),         corner, side, worldToClip,
           clipToMap.Matrix() * worldToClip, ground};
 }
@@ -92,7 +92,7 @@ std::vector<ShadowTile> PlanShadowTiles(const std::vector<Bounds>& casters,
   std::vector<Group> groups;
   for (std::size_t i = 0; i < casters.size(); ++i) {
     const Bounds seen = casters[i].Through(worldToSun);
-    const float distance = std::max(glm::distance(casters[i].Centre(), eye), 1.0F);
+    const float distance = std::max(glm::distance(casters[i].Centre(), eye), 1.0f);
     Join(
         groups,
         {{i}, {seen.min - kMargin, seen.max + kMargin}, glm::length(casters[i].Size()) / distance});

@@ -11,7 +11,7 @@ constexpr std::int64_t kPixelBudget = 6'000'000;
 constexpr int kLongestSide = 4096;
 
 /// How many times the wanted size a raster may be, and still pass while things are moving.
-constexpr float kSmallestStandIn = 0.75F;
+constexpr float kSmallestStandIn = 0.75f;
 constexpr float kLargestStandIn = 2;
 
 bool CanStandIn(glm::vec2 size, glm::vec2 wanted) {

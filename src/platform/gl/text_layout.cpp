@@ -14,13 +14,13 @@ using namespace engine;
 namespace {
 
 // In ems. Lines are centred on their capitals, which is where the eye puts their middle.
-constexpr float kLinePitch = 1.2F;
-constexpr float kCapitalHeight = 0.727F;
+constexpr float kLinePitch = 1.2f;
+constexpr float kCapitalHeight = 0.727f;
 /// The display cut is drawn for headlines, and needs a little air at the sizes of a game.
-constexpr float kTracking = 0.012F;
+constexpr float kTracking = 0.012f;
 
-constexpr float kShrinkStep = 0.95F;
-constexpr float kSmallestShare = 0.2F;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestShare = 0.2f;
 
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 8> kNamedColours{{
     {"white", 0xFFFFFF},

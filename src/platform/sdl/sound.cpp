@@ -24,7 +24,7 @@ constexpr int kNoFormatChanges = 0;
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 16;
 /// Leaves room for the crowd, the bat and a cheer to sound together without clipping.
-constexpr float kHeadroom = 0.75F;
+constexpr float kHeadroom = 0.75f;
 
 /// The system's sound libraries write pages to the terminal while they look for a card in vain.
 class QuietTerminal {

@@ -14,7 +14,7 @@ struct Pulse {
 };
 
 /// In the order of HapticPattern.
-constexpr std::array<Pulse, 3> kPulses{{{0.3F, 15}, {0.65F, 45}, {1.0F, 25}}};
+constexpr std::array<Pulse, 3> kPulses{{{0.3f, 15}, {0.65f, 45}, {1.0f, 25}}};
 
 bool IsController(std::string_view name) {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {

@@ -49,8 +49,9 @@ void LineFile::Append(const std::string& line) {
 void LineFile::MakeRoomFor(std::size_t bytes) const {
   std::error_code missing;
   const auto size = std::filesystem::file_size(path_, missing);
-  if (!missing && size + bytes > mostBytes_)
+  if (!missing && size + bytes > mostBytes_) {
     std::filesystem::rename(path_, path_.string() + ".old");
+  }
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace {
 
-template <typename Level>
+template <class Level>
 auto MatchFields(Level& level) {
   return std::tie(level.levelNumber, level.matchCategory, level.star1_matchObjective,
                   level.star1_matchObjectiveValue, level.star2_matchObjective,

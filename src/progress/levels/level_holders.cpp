@@ -21,7 +21,7 @@ void Require(bool holds, const char* complaint) {
 }
 
 /// Both lists are tables: "columns" names the cells of each of the "rows".
-template <typename Row>
+template <class Row>
 std::vector<Row> ParseTable(std::string_view listName, std::string_view text,
                             Row (*readRow)(const Json&)) {
   std::vector<Row> rows;

@@ -20,7 +20,7 @@ std::string StoredClassName(VirtualItemType type) {
 
 /// Calls `field(key, value)` for each field of the item's own class, in the order of the file.
 /// Writing and reading share this one list.
-template <typename Visitor>
+template <class Visitor>
 void VisitOwnFields(VirtualItem& item, Visitor field) {
   if (auto* currency = dynamic_cast<Currency*>(&item)) {
     field("balance", currency->balance);
@@ -43,7 +43,7 @@ void VisitOwnFields(VirtualItem& item, Visitor field) {
   }
 }
 
-template <typename T>
+template <class T>
 Json Stored(const T& value) {
   return value;
 }
@@ -82,7 +82,7 @@ void Read(const Json& stored, Equipable::EquipmentCategory& value) {
   value = AsEnum<Equipable::EquipmentCategory>(stored, kCategoryNames);
 }
 
-template <typename T, std::size_t N>
+template <class T, std::size_t N>
 void Read(const Json& stored, std::array<T, N>& values) {
   if (stored.is_null()) return;
   const std::size_t count = std::min(N, Expect(stored, Json::value_t::array).size());
@@ -92,7 +92,7 @@ void Read(const Json& stored, std::array<T, N>& values) {
 void Read(const Json& stored, Inventory& inventory);
 void Read(const Json& stored, std::vector<P2::LevelStats>& levels);
 
-template <typename T>
+template <class T>
 void ReadMember(const Json& object, const char* key, T& value) {
   if (Expect(object, Json::value_t::object).contains(key)) Read(object[key], value);
 }

@@ -85,7 +85,7 @@ class Reader {
 };
 
 /// The layout, once for both directions.
-template <typename Stream>
+template <class Stream>
 void Transfer(Stream& stream, std::string_view& text) {
   stream.Byte(kHeader);
   for (const std::int32_t value : {kRootId, -1, 1, 0}) stream.Int(value);

@@ -17,8 +17,9 @@ void MiniFieldSetupUi::OnCreate() {
 void MiniFieldSetupUi::UpdateMiniFieldSetup() {
   std::size_t dot = 0;
   for (std::size_t spot = 0; spot < uiPositions.size(); ++spot) {
-    if ((*currentFieldPositions)[spot] != 0)
+    if ((*currentFieldPositions)[spot] != 0) {
       fielders.at(dot++)->anchoredPosition = uiPositions[spot];
+    }
   }
 }
 

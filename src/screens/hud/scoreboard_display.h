@@ -49,7 +49,7 @@ class ScoreboardDisplay final : public Singleton<ScoreboardDisplay> {
   /// `outcome` may be ScoreTracker::kNotBowled.
   void ShowBall(int slot, int outcome);
 
-  const engine::Wait wfs_point2 = engine::Seconds(0.2F);
+  const engine::Wait wfs_point2 = engine::Seconds(0.2f);
 };
 
 }  // namespace Corvane::P2

@@ -12,7 +12,7 @@
 #include "progress/selected_level.h"
 #include "progress/store_manager.h"
 #include "screens/menu/career_map_ui.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 

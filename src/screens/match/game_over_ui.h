@@ -18,8 +18,8 @@ class GameOverUi final : public Singleton<GameOverUi> {
   using PerStar = std::array<engine::Ref<T>, kStars>;
 
   /// Seconds from one tick's take-off to the next one's.
-  float waitBetweenStars = 0.8F;
-  float starTravelDuration = 0.6F;
+  float waitBetweenStars = 0.8f;
+  float starTravelDuration = 0.6f;
   PerStar<ObjectivesUi> objectives;
   engine::Ref<engine::UiImage> headerBgHolder;
   engine::Ref<engine::UiText> headerText;

@@ -5,7 +5,7 @@
 #include "core/navigation/screen_manager.h"
 #include "match/scoring/game_cycle_manager.h"
 #include "progress/selected_level.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 

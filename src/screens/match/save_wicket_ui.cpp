@@ -15,8 +15,8 @@
 #include "match/scoring/score_tracker.h"
 #include "progress/global_variables.h"
 #include "progress/store_manager.h"
-#include "services/all_analytics_manager.h"
-#include "services/generic_ad_manager2.h"
+#include "services/ads/generic_ad_manager2.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 
@@ -24,9 +24,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kNoBallSeconds = 1.5F;
-constexpr float kOutSeconds = 0.5F;
-constexpr float kLockedAlpha = 0.3F;
+constexpr float kNoBallSeconds = 1.5f;
+constexpr float kOutSeconds = 0.5f;
+constexpr float kLockedAlpha = 0.3f;
 
 int CoinBalance() { return StoreManager::GetBalance(StoreManager::COINS_ITEM_ID); }
 

@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLeavesAt = 1.1F;
+constexpr float kLeavesAt = 1.1f;
 constexpr float kRise = 70;
-constexpr float kRiseSeconds = 1.5F;
+constexpr float kRiseSeconds = 1.5f;
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "progress/player_data_manager2.h"
 #include "progress/player_pref_wrapper.h"
 #include "screens/menu/career_map_anims_ui.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 
@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCoverFadeSeconds = 0.2F;
+constexpr float kCoverFadeSeconds = 0.2f;
 
 const RunReset kForgetRetry{[] { CareerMapUi::levelToReopen.reset(); }};
 

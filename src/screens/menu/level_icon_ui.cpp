@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "progress/global_variables.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 

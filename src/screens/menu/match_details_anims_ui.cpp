@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLeavesAt = 0.7F;
-constexpr float kRiseSeconds = 1.1F;
+constexpr float kLeavesAt = 0.7f;
+constexpr float kRiseSeconds = 1.1f;
 
 }  // namespace
 

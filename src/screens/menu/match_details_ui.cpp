@@ -12,14 +12,14 @@
 #include "progress/lives_timer.h"
 #include "progress/player_data_manager2.h"
 #include "screens/menu/match_details_anims_ui.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 
 namespace {
 
 /// Long enough to see the energy go.
-constexpr float kLoadDelay = 0.7F;
+constexpr float kLoadDelay = 0.7f;
 
 }  // namespace
 

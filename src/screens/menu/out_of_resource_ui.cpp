@@ -5,8 +5,8 @@
 #include "engine/device/toast.h"
 #include "progress/global_variables.h"
 #include "progress/lives_timer.h"
-#include "services/all_analytics_manager.h"
-#include "services/generic_ad_manager2.h"
+#include "services/ads/generic_ad_manager2.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 

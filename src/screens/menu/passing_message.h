@@ -8,9 +8,9 @@ namespace Corvane {
 /// fades and is hidden. `fade` is the message's transparency.
 inline engine::Tween PassingMessage(engine::SceneObject& message, engine::CanvasGroup& fade,
                                     float leavesAt) {
-  constexpr float kEntrySeconds = 0.2F;
-  constexpr float kExitSeconds = 0.3F;
-  constexpr float kExitScale = 0.6F;
+  constexpr float kEntrySeconds = 0.2f;
+  constexpr float kExitSeconds = 0.3f;
+  constexpr float kExitScale = 0.6f;
   return engine::Tween::Sequence(message)
       .At(0, TweenAlpha(fade, 1, kEntrySeconds))
       .At(0, TweenScale(message, engine::Vec3{1}, kEntrySeconds))

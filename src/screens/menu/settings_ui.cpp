@@ -3,7 +3,7 @@
 #include "core/audio/ovro_audio_controller.h"
 #include "core/navigation/screen_manager.h"
 #include "engine/device/preferences.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 

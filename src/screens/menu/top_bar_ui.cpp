@@ -4,7 +4,7 @@
 #include "core/navigation/screen_manager.h"
 #include "progress/lives_timer.h"
 #include "progress/store_manager.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 namespace Corvane::P2 {
 
@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSlideSeconds = 0.5F;
+constexpr float kSlideSeconds = 0.5f;
 constexpr const char* kRefreshCall = "UpdateEnergyCountAndTimer";
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tutorial/joystick_batting/tutorial_bat_collider.h"
 
-#include "match/batting/bat_collision_controller.h"
+#include "match/batting/swing/bat_collision_controller.h"
 
 namespace Corvane::P2::Onboarding {
 

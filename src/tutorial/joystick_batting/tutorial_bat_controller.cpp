@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPullLiftLimit = 0.5F;
+constexpr float kPullLiftLimit = 0.5f;
 
 }  // namespace
 
@@ -53,10 +53,10 @@ void TutorialBatController2::UdpateBatFaceAngle(Vec2 direction) {
   if (SelectedShot() == ShotType::Pulls) {
     UpdateAngleForPullShots(direction);
   } else if (SelectedShot() == ShotType::Cuts) {
-    batsmanCenter->SetLocalPosition({hands.x, hands.y, -0.2F});
+    batsmanCenter->SetLocalPosition({hands.x, hands.y, -0.2f});
   } else if (direction.y >= 0) {
-    hands.y = Lerp(1.1F, 0.9F, direction.y);
-    if (direction.y >= 0.2F) hands.z = Lerp(0.5F, 0.0F, direction.y);
+    hands.y = Lerp(1.1f, 0.9f, direction.y);
+    if (direction.y >= 0.2f) hands.z = Lerp(0.5f, 0.0f, direction.y);
     batsmanCenter->SetLocalPosition(hands);
   }
   RollFace(kSquareFace);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui_rect.h"
 #include "match/batting/joystick_decider.h"
-#include "match/batting/tap_batsman_movement.h"
+#include "match/batting/tap/tap_batsman_movement.h"
 
 namespace Corvane::P2::Onboarding {
 

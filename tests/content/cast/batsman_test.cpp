@@ -48,8 +48,9 @@ TEST_F(StrikerTest, EveryClipMeetsItsZoneAndKeepsBothHandsOnTheHandle) {
     for (int frame = 1; frame <= 200; ++frame) {
       RunFrames();
       ASSERT_LT(GripSlip(), 0.03f) << "frame " << frame;
-      if (frame == 59 || frame == 60)
+      if (frame == 59 || frame == 60) {
         miss = std::min(miss, glm::distance(SweetSpot(), ContactZoneCentre(clip % 10, clip / 10)));
+      }
     }
     EXPECT_LT(miss, 0.15f);
   }
@@ -91,8 +92,9 @@ TEST_F(StrikerTest, HeWalksWithOneFootPlantedAndEndsInHisStance) {
   }
   animator.speed = 0;
   RunSeconds(0.6f);
-  for (const int foot : {0, 1})
+  for (const int foot : {0, 1}) {
     EXPECT_LT(glm::distance(feet()[foot] - mark->Position(), stance[foot]), 0.02f);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "content/match/bowling.h"
 #include "delivery/ball2_controller.h"
 #include "delivery/delivery_key.h"
-#include "match/batting/tap_batsman_controller.h"
+#include "match/batting/tap/tap_batsman_controller.h"
 #include "support/world_test.h"
 
 namespace {

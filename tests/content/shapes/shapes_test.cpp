@@ -15,7 +15,7 @@ TEST(ShapesTest, FacesAndNormalsPointAwayFromTheInside) {
       {"sphere", Sphere(1)},
       {"mirrored", Placed(Sphere(1), {.scale = {-1, 2, 1}})},
       {"cylinder", Lathe({{0, 1}, {1, 1}, {1, 1}, {1, -1}, {1, -1}, {0, -1}}, 8)},
-      {"tube", Tube({{-2, 0, 0}, {0, 0, 0}, {2, 0.2F, 0}}, 1)},
+      {"tube", Tube({{-2, 0, 0}, {0, 0, 0}, {2, 0.2f, 0}}, 1)},
       {"upward tube", Tube({{0, -1, 0}, {0, 1, 0}}, 1)},
       {"disc above", Moved(Disc(1), kUp)},
       {"quad in front", Moved(Quad({1, 1}), -kForward)},
@@ -27,7 +27,7 @@ TEST(ShapesTest, FacesAndNormalsPointAwayFromTheInside) {
       const Vec3 face = glm::cross(mesh.vertices.at(mesh.indices[i + 1]).position - a.position,
                                    mesh.vertices.at(mesh.indices[i + 2]).position - a.position);
       ASSERT_GT(glm::dot(face, a.position), 0) << name;
-      ASSERT_GT(glm::dot(glm::normalize(face), a.normal), 0.6F) << name;
+      ASSERT_GT(glm::dot(glm::normalize(face), a.normal), 0.6f) << name;
     }
   }
 }

@@ -10,7 +10,7 @@ namespace {
 
 /// Moves along x by a fixed stride in every physics step.
 struct Strider : Component {
-  static constexpr float kStride = 0.3F;
+  static constexpr float kStride = 0.3f;
   void OnPhysicsStep() override { Object().SetPosition(Object().Position() + kRight * kStride); }
 };
 
@@ -52,10 +52,10 @@ TEST_F(ScenePictureTest, HoldsOnlyWhatShowsInTheCamerasOwnScene) {
   });
   world->scenes.Load("Next");
   RunFrames();
-  EXPECT_EQ(Collected().scene.size(), 1U);
+  EXPECT_EQ(Collected().scene.size(), 1u);
 
   world->scenes.SetActive(*world->scenes.Find("Next"));
-  EXPECT_EQ(Collected().scene.size(), 2U);
+  EXPECT_EQ(Collected().scene.size(), 2u);
   EXPECT_EQ(Collected().view->fieldOfView, 33);
 }
 

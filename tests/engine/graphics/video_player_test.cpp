@@ -46,7 +46,7 @@ TEST_F(VideoPlayerTest, LoopsOrHoldsItsLastFrameAndStartsAgainWhenShown) {
     player.loops = loops;
     std::string seen;
     for (int look = 0; look < 5; ++look) {
-      RunSeconds(look == 0 ? 0.1F : 0.2F);
+      RunSeconds(look == 0 ? 0.1f : 0.2f);
       seen += Showing(player);
     }
     EXPECT_EQ(seen, expected);

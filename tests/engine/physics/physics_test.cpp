@@ -14,8 +14,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr float kBallRadius = 0.06F;
-constexpr Vec3 kStump{0.03F, 0.7F, 0.03F};
+constexpr float kBallRadius = 0.06f;
+constexpr Vec3 kStump{0.03f, 0.7f, 0.03f};
 
 struct Recorder : Component, ContactListener {
   void OnVisitorEntered(const Visit& visit) override {
@@ -72,7 +72,7 @@ class PhysicsTest : public WorldTest {
   Recorder& recorder = Spawn<Recorder>();
   SceneObject& ball = recorder.Object().BuildChild("Ball", [](SceneObject& object) {
     object.SetPosition({0, 0, 50});
-    object.Add<SphereCollider>(kBallRadius).surface.bounciness = 0.5F;
+    object.Add<SphereCollider>(kBallRadius).surface.bounciness = 0.5f;
     object.Add<RigidBody>().isKinematic = true;
   });
   RigidBody& body = *ball.Get<RigidBody>();
@@ -80,65 +80,65 @@ class PhysicsTest : public WorldTest {
 
 TEST_F(PhysicsTest, AFastBallNeverMissesAStumpNorHitsOneItPasses) {
   AddTrigger("Stump", {});
-  for (const float x : {0.0F, 0.04F, 0.07F, 0.08F}) {
+  for (const float x : {0.0f, 0.04f, 0.07f, 0.08f}) {
     for (int phase = 0; phase < 25; ++phase) {
       recorder.entered.clear();
       Physics::MarkAsPlaced(ball);
       // Half a metre a step is 25 m/s.
-      for (float z = 1 + 0.02F * static_cast<float>(phase); z > -1; z -= 0.5F) StepTo({x, 0, z});
-      EXPECT_EQ(recorder.entered.size(), x < 0.075F ? 1U : 0U) << x << " at phase " << phase;
+      for (float z = 1 + 0.02f * static_cast<float>(phase); z > -1; z -= 0.5f) StepTo({x, 0, z});
+      EXPECT_EQ(recorder.entered.size(), x < 0.075f ? 1u : 0u) << x << " at phase " << phase;
     }
   }
 }
 
 TEST_F(PhysicsTest, ASwingingTriggerMeetsABallThatItCrossesBetweenSteps) {
-  SceneObject& bat = AddTrigger("Bat", {}, {0.04F, 0.1F, 2});
+  SceneObject& bat = AddTrigger("Bat", {}, {0.04f, 0.1f, 2});
   bat.SetEuler({0, -30, 0});
-  StepTo({0, 0, 0.8F});
+  StepTo({0, 0, 0.8f});
   EXPECT_THAT(recorder.entered, IsEmpty());
   bat.SetEuler({0, 30, 0});
-  StepTo({0, 0, 0.8F});
+  StepTo({0, 0, 0.8f});
   EXPECT_THAT(recorder.entered, ElementsAre("Bat"));
 }
 
 TEST_F(PhysicsTest, TwoMoversWhosePathsCrossAtDifferentMomentsDoNotMeet) {
-  SceneObject& bat = AddTrigger("Bat", {-0.2F, 0, 0});
-  StepTo({0, 0, 1.8F});
-  bat.SetPosition({1.8F, 0, 0});
-  StepTo({0, 0, -0.2F});
+  SceneObject& bat = AddTrigger("Bat", {-0.2f, 0, 0});
+  StepTo({0, 0, 1.8f});
+  bat.SetPosition({1.8f, 0, 0});
+  StepTo({0, 0, -0.2f});
   EXPECT_THAT(recorder.entered, IsEmpty());
 }
 
 TEST_F(PhysicsTest, EntriesComeInTheOrderOfTheSweepUntilAHandlerHidesTheBall) {
-  AddTrigger("Third", {0, 0, -0.3F});
+  AddTrigger("Third", {0, 0, -0.3f});
   AddTrigger("Second", {0, 0, 0});
-  AddTrigger("First", {0, 0, 0.3F});
+  AddTrigger("First", {0, 0, 0.3f});
   recorder.onEntry = [](const Visit& visit) {
     if (visit.trigger.name == "Second") visit.visitor.Hide();
   };
   StepTo({0, 0, 1});
   StepTo({0, 0, -1});
   EXPECT_THAT(recorder.entered, ElementsAre("First", "Second"));
-  EXPECT_NEAR(recorder.lastEntry.z, 0.075F, 0.002F);
+  EXPECT_NEAR(recorder.lastEntry.z, 0.075f, 0.002f);
 }
 
 TEST_F(PhysicsTest, AVisitorEntersOnceStaysEveryStepAndIsForgottenOnHiding) {
   SceneObject& zone = AddTrigger("Zone", {}, Vec3{1});
   for (int i = 0; i < 3; ++i) StepTo({});
-  EXPECT_EQ(recorder.entered.size(), 1U);
+  EXPECT_EQ(recorder.entered.size(), 1u);
   EXPECT_EQ(recorder.stepsInside, 3);
 
   ball.Hide();
   ball.Show();
   StepTo({});
-  EXPECT_EQ(recorder.entered.size(), 2U);
+  EXPECT_EQ(recorder.entered.size(), 2u);
 
   zone.Get<Collider>()->SetEnabled(false);
   StepTo({});
   EXPECT_EQ(recorder.stepsInside, 4);
   zone.Get<Collider>()->SetEnabled(true);
   StepTo({});
-  EXPECT_EQ(recorder.entered.size(), 3U);
+  EXPECT_EQ(recorder.entered.size(), 3u);
 }
 
 TEST_F(PhysicsTest, OnlyTheNearestListenerHears) {
@@ -162,11 +162,11 @@ TEST_F(PhysicsTest, PlacementsAreNotSweeps) {
 }
 
 TEST_F(PhysicsTest, APushedBodyFliesAParabolaAndKeepsItsPlaceWhileHidden) {
-  body.mass = 0.5F;
+  body.mass = 0.5f;
   Launch({0, 10, 0}, {0, 5, 10});
   RunSeconds(1);
-  EXPECT_NEAR(ball.Position().z, 20, 0.01F);
-  EXPECT_NEAR(ball.Position().y, 20 - RigidBody::kGravity / 2, 0.05F);
+  EXPECT_NEAR(ball.Position().z, 20, 0.01f);
+  EXPECT_NEAR(ball.Position().y, 20 - RigidBody::kGravity / 2, 0.05f);
 
   const Vec3 before = ball.Position();
   ball.Hide();
@@ -182,13 +182,13 @@ TEST_F(PhysicsTest, AHardLandingBouncesOnceAndStaysAboveGround) {
     EXPECT_GT(ball.Position().y, 0);
   }
   EXPECT_THAT(recorder.struck, ElementsAre("Grass"));
-  EXPECT_NEAR(body.velocity.y, 14.5F, 1);
+  EXPECT_NEAR(body.velocity.y, 14.5f, 1);
 }
 
 TEST_F(PhysicsTest, ABallLiftedOffTheGrassHasNotStruckIt) {
   AddGrass();
   Launch({0, kBallRadius / 2, 0}, {0, 10, 10});
-  RunSeconds(0.5F);
+  RunSeconds(0.5f);
   EXPECT_THAT(recorder.struck, IsEmpty());
 }
 
@@ -201,11 +201,11 @@ TEST_F(PhysicsTest, ARollingBallStopsDeadAndInTheSamePlaceEveryTime) {
     RunSeconds(5);
     rests.push_back(ball.Position());
     RunSeconds(1);
-    EXPECT_NEAR(glm::distance(ball.Position(), rests.back()), 0, 0.001F);
+    EXPECT_NEAR(glm::distance(ball.Position(), rests.back()), 0, 0.001f);
   }
   EXPECT_EQ(rests[0], rests[1]);
-  EXPECT_NEAR(rests[0].x, 0, 0.01F);
-  EXPECT_NEAR(rests[0].y, kBallRadius, 0.01F);
+  EXPECT_NEAR(rests[0].x, 0, 0.01f);
+  EXPECT_NEAR(rests[0].y, kBallRadius, 0.01f);
   EXPECT_GT(rests[0].z, 12);
 }
 
@@ -216,16 +216,16 @@ TEST_F(PhysicsTest, ARayMeetsTheNearestColliderOfItsLayersWithinItsRange) {
   AddTrigger("Far", {0, 0, 9}).layer = 8;
   SceneObject& near = Build([](SceneObject& object) {
     object.layer = 8;
-    object.SetLocal({.position = {0, 0.9F, 5}, .scale = Vec3{2}});
-    object.Add<CapsuleCollider>(0.25F, 2.0F);
+    object.SetLocal({.position = {0, 0.9f, 5}, .scale = Vec3{2}});
+    object.Add<CapsuleCollider>(0.25f, 2.0f);
   });
 
-  const auto hit = Physics::CastRay({}, {0, 0, 3}, 200, 1U << 8);
+  const auto hit = Physics::CastRay({}, {0, 0, 3}, 200, 1u << 8);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &near);
-  EXPECT_NEAR(hit->point.z, 4.5F, 0.002F);
-  EXPECT_NEAR(hit->distance, 4.5F, 0.002F);
-  EXPECT_FALSE(Physics::CastRay({}, kForward, 4, 1U << 8));
+  EXPECT_NEAR(hit->point.z, 4.5f, 0.002f);
+  EXPECT_NEAR(hit->distance, 4.5f, 0.002f);
+  EXPECT_FALSE(Physics::CastRay({}, kForward, 4, 1u << 8));
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(SceneTree, LoadsFinishLaterAndFindsPreferTheAskersScene) {
 
   for (const char* name : {"Old", "New"}) {
     SceneObject* scene = world->scenes.Find(name);
-    EXPECT_EQ(&world->FindWithTag("Ball2", scene)->SceneRoot(), scene);
+    EXPECT_EQ(&world->FindTagged("Ball2", scene)->SceneRoot(), scene);
     EXPECT_EQ(&world->FindObject("Pitch/Ball", scene)->SceneRoot(), scene);
   }
   EXPECT_EQ(world->FindObject("Hidden"), nullptr);
@@ -201,7 +201,7 @@ TEST_F(SceneTree, LoadsFinishLaterAndFindsPreferTheAskersScene) {
 }
 
 TEST_F(SceneTree, PlacementsComposeAndFollowTheirParents) {
-  const auto near = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3F; };
+  const auto near = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3f; };
   SceneObject& parent = Build([](SceneObject&) {});
   SceneObject& child = parent.AddChild("Child", {0, 0, 1});
   EXPECT_TRUE(near(child.Position(), {0, 0, 1}));

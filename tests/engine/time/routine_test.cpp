@@ -22,7 +22,7 @@ class Routines : public WorldTest {
 };
 
 TEST_F(Routines, RunAtOnceAndWaitWholeFrames) {
-  owner.StartRoutine(NoteAround(Seconds(0.3F)));
+  owner.StartRoutine(NoteAround(Seconds(0.3f)));
   owner.StartRoutine(NoteAround(Until([this] { return world->FrameCount() >= 30; })));
   RunSeconds(1);
   EXPECT_THAT(frames, ElementsAre(0, 0, 18, 30));
@@ -34,7 +34,7 @@ TEST_F(Routines, DieForGoodWhenTheirOwnerStops) {
       [](Component& component, bool on) { component.Object().SetShown(on); },
       [](Component& component, bool) { component.Object().Destroy(); }};
   for (const auto& turn : switches) {
-    owner.CallAfter(0.1F, [this] { Note(); });
+    owner.CallAfter(0.1f, [this] { Note(); });
     turn(owner, false);
     turn(owner, true);
     RunSeconds(1);
@@ -51,8 +51,8 @@ TEST_F(Routines, EndWithAConditionThatThrows) {
 
 TEST_F(Routines, RepeatingCallsStartLaterAndAreAllCancelledByName) {
   const auto note = [this] { Note(); };
-  owner.CallRepeating(0, 0.5F, note, "Pulse");
-  owner.CallRepeating(0.25F, 0.5F, note, "Pulse");
+  owner.CallRepeating(0, 0.5f, note, "Pulse");
+  owner.CallRepeating(0.25f, 0.5f, note, "Pulse");
   owner.CallAfter(2, note, "Other");
   EXPECT_THAT(frames, IsEmpty());
   RunSeconds(1);

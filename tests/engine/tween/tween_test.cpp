@@ -22,7 +22,7 @@ class TweenTest : public WorldTest {
 };
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndCompletesOnceOnTheExactFrame) {
-  const Tween tween = Turn(10, 0.6F).WithDelay(0.5F).WhenCompleted(count);
+  const Tween tween = Turn(10, 0.6f).WithDelay(0.5f).WhenCompleted(count);
   RunFrames(30);
   dial.value = 4;
   RunFrames(18);
@@ -39,7 +39,7 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndCompletesOnceOnTheExactFrame) {
 
 TEST_F(TweenTest, AKeptTweenWaitsPausesAndRestartsFromItsFirstStartValue) {
   const Tween tween = Turn(1, 1).Kept().Paused().WhenCompleted(count);
-  tween.WhenStarted([this] { dial.value = 0.5F; });
+  tween.WhenStarted([this] { dial.value = 0.5f; });
   RunSeconds(1);
   EXPECT_EQ(dial.value, 0);
   tween.Play();
@@ -51,15 +51,15 @@ TEST_F(TweenTest, AKeptTweenWaitsPausesAndRestartsFromItsFirstStartValue) {
   RunSeconds(1);
   EXPECT_FALSE(tween.IsPlaying());
   tween.Restart();
-  EXPECT_EQ(dial.value, 0.5F);
+  EXPECT_EQ(dial.value, 0.5f);
   RunSeconds(1);
   EXPECT_EQ(completions, 2);
 }
 
 TEST_F(TweenTest, YoyoLoopsEndWhereTheyBeganAndEndlessOnesGoOn) {
-  Turn(6, 0.3F).WithLoops(6, Tween::Loop::Yoyo).WhenCompleted(count);
+  Turn(6, 0.3f).WithLoops(6, Tween::Loop::Yoyo).WhenCompleted(count);
   const Tween endless =
-      TweenScale(dial.Object(), Vec3{2}, 0.5F).WithLoops(Tween::kEndless, Tween::Loop::Yoyo);
+      TweenScale(dial.Object(), Vec3{2}, 0.5f).WithLoops(Tween::kEndless, Tween::Loop::Yoyo);
   RunFrames(18 + 6);
   EXPECT_NEAR(dial.value, 4, 1e-3);
   RunFrames(108 - 24);
@@ -70,8 +70,8 @@ TEST_F(TweenTest, YoyoLoopsEndWhereTheyBeganAndEndlessOnesGoOn) {
 
 TEST_F(TweenTest, ASequencePlaysTwoChangesOfOneValueAndRewindsBoth) {
   const Tween sequence = Tween::Sequence(dial)
-                             .At(1, Turn(0.5F, 0.5F))
-                             .At(0, Turn(1, 0.5F))
+                             .At(1, Turn(0.5f, 0.5f))
+                             .At(0, Turn(1, 0.5f))
                              .Kept()
                              .WhenCompleted(count);
   for (int play = 1; play <= 2; ++play) {
@@ -104,9 +104,9 @@ TEST_F(TweenTest, KilledOrOrphanedTweensNeverComplete) {
 
 TEST_F(TweenTest, ACallbackMayThrowOrStartTweensWithoutDisturbingTheOthers) {
   expectedFailures = 1;
-  Turn(1, 0.1F).WhenCompleted([] { throw std::runtime_error("broken"); });
-  Turn(1, 0.1F).WhenCompleted([this] {
-    for (int i = 0; i < 50; ++i) Turn(3, 0.1F).WhenCompleted(count);
+  Turn(1, 0.1f).WhenCompleted([] { throw std::runtime_error("broken"); });
+  Turn(1, 0.1f).WhenCompleted([this] {
+    for (int i = 0; i < 50; ++i) Turn(3, 0.1f).WhenCompleted(count);
   });
   RunFrames(12);
   EXPECT_EQ(completions, 50);
@@ -116,7 +116,7 @@ TEST_F(TweenTest, ARotationTurnsTheShortWayAndStaysLevel) {
   dial.Object().SetLocalEuler({0, 170, 0});
   TweenLocalEuler(dial.Object(), {20, -150, 0}, 1).WithEase(Ease::Linear);
   RunFrames(30);
-  EXPECT_LT(glm::distance(dial.Object().LocalEuler(), Vec3{10, -170, 0}), 0.01F);
+  EXPECT_LT(glm::distance(dial.Object().LocalEuler(), Vec3{10, -170, 0}), 0.01f);
 }
 
 }  // namespace

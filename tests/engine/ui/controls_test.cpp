@@ -86,11 +86,11 @@ TEST_F(ControlsTest, EachJoystickKeepsItsOwnFingerWhereverItGoes) {
   world->input.windowSize = {1280, 720};
   auto& fixed = AddStick<FixedJoystick>({-500, 0});
   auto& floating = AddStick<FloatingJoystick>({500, 0});
-  floating.deadZone = 0.2F;
+  floating.deadZone = 0.2f;
   Down(0, {-450, 0});
   Down(1, {600, 100});
   Move(1, {610, 100});
-  EXPECT_THAT(fixed.Direction(), IsNearPoint(Vec2{0.5F, 0}));
+  EXPECT_THAT(fixed.Direction(), IsNearPoint(Vec2{0.5f, 0}));
   EXPECT_EQ(floating.Direction(), Vec2{});
 
   Down(2, {-500, 100});
@@ -122,7 +122,7 @@ TEST_F(ControlsTest, ArrowKeysStandInForAThumbButDoNotTakeTheStickFromOne) {
   EXPECT_THAT(stick.Direction(), IsNearPoint(Vec2{-1, 0}));
   world->input.KeyDown("Up");
   RunFrames();
-  EXPECT_THAT(stick.Direction(), IsNearPoint(Vec2{-0.707F, 0.707F}));
+  EXPECT_THAT(stick.Direction(), IsNearPoint(Vec2{-0.707f, 0.707f}));
   world->input.ReleaseAll();
   RunFrames();
   EXPECT_EQ(trail, "down up ");
@@ -130,7 +130,7 @@ TEST_F(ControlsTest, ArrowKeysStandInForAThumbButDoNotTakeTheStickFromOne) {
   Down(0, {50, 0});
   world->input.KeyDown("Left");
   RunFrames();
-  EXPECT_THAT(stick.Direction(), IsNearPoint(Vec2{0.5F, 0}));
+  EXPECT_THAT(stick.Direction(), IsNearPoint(Vec2{0.5f, 0}));
 }
 
 TEST_F(ControlsTest, ADragFromAButtonTurnsThePageAndAWobbleStillClicks) {
@@ -149,15 +149,15 @@ TEST_F(ControlsTest, ADragFromAButtonTurnsThePageAndAWobbleStillClicks) {
     Down(0, {});
     Move(0, {travel, 0});
     Up(0);
-    RunSeconds(1.5F);
-    EXPECT_EQ(view.content->anchoredPosition.x, -2000.0F * page) << travel;
+    RunSeconds(1.5f);
+    EXPECT_EQ(view.content->anchoredPosition.x, -2000.0f * page) << travel;
   }
   EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, TheWheelTurnsPagesUnlessAPopupCoversThem) {
   PagedScrollView& view = AddPages();
-  for (const float notches : {0.6F, 0.6F}) {
+  for (const float notches : {0.6f, 0.6f}) {
     world->input.TurnWheel(notches);
     RunFrames();
   }

@@ -1,4 +1,4 @@
-#include "match/batting/shot_joystick.h"
+#include "match/batting/swing/shot_joystick.h"
 
 #include "match/batting/joystick_visibility.h"
 #include "progress/global_variables.h"
@@ -16,7 +16,7 @@ class ShotJoystickTest : public CanvasTest {
   ShotJoystickTest() {
     joystick.pad = AddRect(joystick.Object(), "Pad", kRest, {400, 400});
     joystick.handle = AddRect(joystick.pad->Object(), "Handle", {}, {50, 50});
-    joystick.deadZone = 0.1F;
+    joystick.deadZone = 0.1f;
     joystick.onPress = [this] { directionAtPress = joystick.Direction(); };
     joystick.onRelease = [this] { ++releases; };
     RunFrames();

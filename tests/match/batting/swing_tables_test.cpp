@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "match/batting/bat_collision_controller.h"
-#include "match/batting/face_roll.h"
+#include "match/batting/swing/bat_collision_controller.h"
+#include "match/batting/swing/face_roll.h"
 
 namespace Corvane {
 namespace {

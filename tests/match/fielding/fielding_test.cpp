@@ -78,10 +78,10 @@ class FieldingTest : public WorldTest {
 
 TEST_F(FieldingTest, TheNearestFielderChasesHandsOverAndGoesBackForTheNextBall) {
   Hit({0, 0, 20});
-  RunSeconds(0.15F);
+  RunSeconds(0.15f);
   EXPECT_EQ(Fielder(0).Position(), Vec3(0, 0, 10));
-  RunSeconds(0.55F);
-  EXPECT_NEAR(Fielder(0).Position().z, 13, 0.11F);
+  RunSeconds(0.55f);
+  EXPECT_NEAR(Fielder(0).Position().z, 13, 0.11f);
   EXPECT_EQ(StateOf(Fielder(0)), "TriggerRun");
 
   manager.ball3->SetPosition({12, 0, 15});
@@ -90,7 +90,7 @@ TEST_F(FieldingTest, TheNearestFielderChasesHandsOverAndGoesBackForTheNextBall) 
   EXPECT_EQ(StateOf(Fielder(3)), "TriggerRun");
   RunSeconds(2);
   EXPECT_EQ(Collections(), 1);
-  EXPECT_NEAR(Fielder(3).Position().z, 14, 0.11F);
+  EXPECT_NEAR(Fielder(3).Position().z, 14, 0.11f);
   EXPECT_EQ(manager.ball3Dummy->Parent(), &Fielder(3));
   EXPECT_FALSE(manager.ball3->IsShown());
 
@@ -99,14 +99,14 @@ TEST_F(FieldingTest, TheNearestFielderChasesHandsOverAndGoesBackForTheNextBall) 
 }
 
 TEST_F(FieldingTest, ABallTooHighOrTooDeepIsNeverCollected) {
-  Hit({0, 2.34F, 12});
+  Hit({0, 2.34f, 12});
   RunSeconds(3);
   EXPECT_EQ(Collections(), 0);
 
-  Hit({0, 0, 25.2F});
+  Hit({0, 0, 25.2f});
   RunSeconds(5);
   EXPECT_EQ(Collections(), 0);
-  EXPECT_NEAR(Fielder(0).Position().z, 25, 0.11F);
+  EXPECT_NEAR(Fielder(0).Position().z, 25, 0.11f);
   EXPECT_EQ(StateOf(Fielder(0)), "Idle");
 }
 
@@ -114,7 +114,7 @@ TEST_F(FieldingTest, TheStumpsAndTheKeeperCallTheChaseOff) {
   for (const EventID event :
        {EventID::EVENT_BALL2_CONTACT_WITH_STUMP, EventID::EVENT_ON_KEEPER_COLLECTED_THE_BALL}) {
     Hit({0, 0, 20});
-    RunSeconds(0.5F);
+    RunSeconds(0.5f);
     Publish(event);
     RunSeconds(3);
     EXPECT_EQ(StateOf(Fielder(0)), "Idle");
@@ -124,32 +124,32 @@ TEST_F(FieldingTest, TheStumpsAndTheKeeperCallTheChaseOff) {
 
 TEST_F(FieldingTest, AFieldersDiveSuitsTheHeightAtWhichTheBallCameToHim) {
   const std::pair<float, const char*> cases[] = {
-      {0.776F, "Dive1"}, {1.2F, "Dive2"}, {2.33F, "Dive3"}, {0.1F, "Dive1"}, {3, "Dive3"}};
+      {0.776f, "Dive1"}, {1.2f, "Dive2"}, {2.33f, "Dive3"}, {0.1f, "Dive1"}, {3, "Dive3"}};
   for (const auto& [height, dive] : cases) {
-    Hit({0, height, 10.5F});
+    Hit({0, height, 10.5f});
     manager.fieldersController[0]->OnVisitorEntered({*manager.ball3, Fielder(0)});
-    manager.ball3->SetPosition({0, 0, 10.5F});
-    RunSeconds(0.5F);
+    manager.ball3->SetPosition({0, 0, 10.5f});
+    RunSeconds(0.5f);
     EXPECT_EQ(StateOf(Fielder(0)), dive) << height;
   }
 }
 
 TEST_F(FieldingTest, TheKeeperGoesToTheBallsSideAndEndsADeliveryThatNobodyHit) {
-  const std::pair<Vec3, const char*> cases[] = {{{0.696F, 1.08F, -2}, "Dive_0_0"},
-                                                {{-1.392F, 2.16F, -2}, "Dive_1_1"},
-                                                {{0, 3.24F, -2}, "Dive_0_2"},
-                                                {{-1.4F, 3.3F, -2}, "Dive_2_0"}};
+  const std::pair<Vec3, const char*> cases[] = {{{0.696f, 1.08f, -2}, "Dive_0_0"},
+                                                {{-1.392f, 2.16f, -2}, "Dive_1_1"},
+                                                {{0, 3.24f, -2}, "Dive_0_2"},
+                                                {{-1.4f, 3.3f, -2}, "Dive_2_0"}};
   for (const auto& [position, dive] : cases) {
     Publish(EventID::EVENT_BOTH_READY_DELIVERY);
     published.clear();
     EXPECT_EQ(keeper.Object().Position().x, 0);
     manager.ball2->SetPosition(position);
     keeper.OnVisitorEntered({*manager.ball2, keeper.Object()});
-    RunSeconds(2.9F);
+    RunSeconds(2.9f);
     EXPECT_EQ(StateOf(keeper.Object()), dive);
     EXPECT_EQ(keeper.Object().Position().x, position.x);
     EXPECT_THAT(published, testing::IsEmpty());
-    RunSeconds(0.2F);
+    RunSeconds(0.2f);
     EXPECT_EQ(CountOf(EventID::EVENT_END_OF_DELIVERY), 1);
   }
 }

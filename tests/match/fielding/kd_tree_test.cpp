@@ -59,10 +59,10 @@ TEST_F(KdTreeTest, AMovedItemCanBeMissedUntilTheTreeIsRebuiltWhichARateLimits) {
   Tree tree = Plant({{0, 0, 0}, {1, 0, 0}});
   tree.UpdatePositions(2);
   tree[1]->SetPosition({-5, 0, 0});
-  RunSeconds(0.4F);
+  RunSeconds(0.4f);
   tree.UpdatePositions(2);
   EXPECT_EQ(tree.FindClosest({-5, 0, 0})->name, "a");
-  RunSeconds(0.2F);
+  RunSeconds(0.2f);
   tree.UpdatePositions(2);
   EXPECT_EQ(tree.FindClosest({-5, 0, 0})->name, "b");
 }

@@ -37,9 +37,9 @@ TEST_F(GameCycleTest, TheFirstBallComesFourSecondsAfterTheInningsStarts) {
   RunFrames();
   EXPECT_EQ(CountOf(EventID::EVENT_INNINGS_START), 1);
   EXPECT_EQ(opened, Screen::HUD);
-  RunSeconds(3.9F);
+  RunSeconds(3.9f);
   EXPECT_EQ(Deliveries(), 0);
-  RunSeconds(0.2F);
+  RunSeconds(0.2f);
   EXPECT_EQ(Deliveries(), 1);
 }
 

@@ -102,7 +102,7 @@ TEST_F(ScoreTrackerTest, AnInningsJoinedPartWayCountsOnFromTheLevelsScore) {
 
   Bowl({0});
   EXPECT_THAT(ScoreTracker::runsPerBallHistory, testing::Each(-1));
-  EXPECT_FLOAT_EQ(ScoreTracker::GetTeamCurrentRR(), 43.0F / 4);
+  EXPECT_FLOAT_EQ(ScoreTracker::GetTeamCurrentRR(), 43.0f / 4);
   EXPECT_THAT((std::vector{ScoreTracker::connection_Count, ScoreTracker::miss_Count,
                            ScoreTracker::four_Count, ScoreTracker::six_Count,
                            ScoreTracker::out_Count, ScoreTracker::GetTotalBallsDelivered()}),

@@ -25,7 +25,7 @@ class RendererTest : public testing::Test {
 
   Colour Showing(Vec3 point) const {
     const Vec4 clip = picture.view->WorldToClip(picture.size) * Vec4{point, 1};
-    return At((Vec2{clip.x, -clip.y} / clip.w + 1.0F) / 2.0F * picture.size);
+    return At((Vec2{clip.x, -clip.y} / clip.w + 1.0f) / 2.0f * picture.size);
   }
 
   /// Level and facing up.
@@ -67,8 +67,8 @@ TEST_F(RendererTest, MeshesAppearWhereTheirPlacementOrTheirBonesPutThem) {
 
 TEST_F(RendererTest, ShadowsFallAlongTheSunOnceOnTheGroundAndOnOtherCasters) {
   picture.lighting.towardSun = glm::normalize(Vec3{1, 1, 0});
-  AddSquare({}, 40, {.colour = kWhite.Shaded(0.8F), .castsShadow = false});
-  const Material caster{.colour = kWhite.Shaded(0.8F), .doubleSided = true};
+  AddSquare({}, 40, {.colour = kWhite.Shaded(0.8f), .castsShadow = false});
+  const Material caster{.colour = kWhite.Shaded(0.8f), .doubleSided = true};
   AddSquare({0, 2, 0}, 2, caster);
   AddSquare({3, 5, 0}, 1, caster);
   AddSquare({8, 3, 6}, 1, caster);
@@ -77,11 +77,11 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunOnceOnTheGroundAndOnOtherCasters) {
 
   const float sunlit = Showing({-6, 0, -6}).g;
   const float shaded = Showing({5, 0, 6}).g;
-  EXPECT_LT(shaded, sunlit * 0.75F);
-  for (const Vec3& point : {Vec3{-2, 0, 0}, {-2, 0, 0.75F}, {5, 0, -6}, {0, 2, 0}}) {
+  EXPECT_LT(shaded, sunlit * 0.75f);
+  for (const Vec3& point : {Vec3{-2, 0, 0}, {-2, 0, 0.75f}, {5, 0, -6}, {0, 2, 0}}) {
     EXPECT_NEAR(Showing(point).g, shaded, 0.02) << point.x << ", " << point.y << ", " << point.z;
   }
-  for (const Vec3& point : {Vec3{-2, 0, 1.2F}, {0, 2, 0.8F}, {3, 5, 0}}) {
+  for (const Vec3& point : {Vec3{-2, 0, 1.2f}, {0, 2, 0.8f}, {3, 5, 0}}) {
     EXPECT_NEAR(Showing(point).g, sunlit, 0.02) << point.x << ", " << point.y << ", " << point.z;
   }
 }
@@ -92,7 +92,7 @@ TEST_F(RendererTest, TheCanvasIsRoundedClippedAndBlendedInOrder) {
   AddToCanvas({10, 10}, {100, 100}, BoxLook{kRed, kRed, 40});
   const auto frame = std::make_shared<Image>(Image{1, 1, {0, 0, 255, 255}});
   CanvasItem& video = AddToCanvas({60, 10}, {200, 100}, VideoLook{frame});
-  video.tint = kWhite.WithAlpha(0.5F);
+  video.tint = kWhite.WithAlpha(0.5f);
   video.clip = Rect{{0, 0}, {200, 80}};
   Draw();
 
@@ -113,13 +113,13 @@ TEST_F(RendererTest, TextsAndSpritesLookTheSameAfterTheirCachesHaveTurnedOver) {
   EXPECT_NE(At({50, 150}), At({299, 299}));
 
   // Drawn last and out of sight, these fill the glyph atlas in the middle of a picture.
-  for (float size = 150; size < 400; size *= 1.15F) {
+  for (float size = 150; size < 400; size *= 1.15f) {
     AddToCanvas(
         {301, 0}, {1, 1},
         TextLook{"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                  {.size = size, .horizontal = TextStyle::Align::Start, .shrinksToFit = false}});
   }
-  for (const float side : {60.0F, 70.0F, 80.0F, 100.0F, 100.0F}) {
+  for (const float side : {60.0f, 70.0f, 80.0f, 100.0f, 100.0f}) {
     picture.canvas[1].size = Vec2{side};
     Draw();
   }

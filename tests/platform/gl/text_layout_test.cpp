@@ -8,7 +8,7 @@ namespace {
 using namespace engine;
 
 TextLayout Set(const std::string& text, Vec2 rectangle, TextStyle style = {.size = 10}) {
-  return LayOut({text, style}, rectangle, [](char32_t, char32_t) { return 0.5F; });
+  return LayOut({text, style}, rectangle, [](char32_t, char32_t) { return 0.5f; });
 }
 
 /// The letters, with a bar where a new line begins.

@@ -32,7 +32,7 @@ void Pupil::WalkToTheTarget() {
   // The off side is on the left of the screen, and the bowler's end at the bottom.
   const Vec2 push = glm::normalize(Vec2{-way.x, way.z});
   const Rect stick = driver_.FindUi("FixedJoystick_PlayerMovement").value().rect;
-  thumb_.Touch(stick.Centre() + push * stick.Size() * 0.45F);
+  thumb_.Touch(stick.Centre() + push * stick.Size() * 0.45f);
 }
 
 void Pupil::TapAsTold() {

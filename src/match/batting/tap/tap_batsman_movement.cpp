@@ -1,4 +1,4 @@
-#include "match/batting/tap_batsman_movement.h"
+#include "match/batting/tap/tap_batsman_movement.h"
 
 #include <utility>
 

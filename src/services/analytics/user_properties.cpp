@@ -1,4 +1,4 @@
-#include "services/user_properties.h"
+#include "services/analytics/user_properties.h"
 
 #include "progress/player_pref_wrapper.h"
 

@@ -1,4 +1,4 @@
-#include "services/analytics_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 #include <fmt/core.h>
 
@@ -15,8 +15,8 @@
 #include "progress/player_pref_wrapper.h"
 #include "progress/store_manager.h"
 #include "progress/stored_time.h"
-#include "services/session_tracker.h"
-#include "services/user_properties.h"
+#include "services/analytics/session_tracker.h"
+#include "services/analytics/user_properties.h"
 
 using namespace engine;
 using namespace Corvane;

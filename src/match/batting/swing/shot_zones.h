@@ -4,7 +4,7 @@
 
 #include "core/game_payloads.h"
 #include "engine/physics/contact_listener.h"
-#include "match/batting/bat_controller.h"
+#include "match/batting/swing/bat_controller.h"
 
 namespace Corvane::P2 {
 

@@ -5,7 +5,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/contact_listener.h"
-#include "match/batting/tap_batsman.h"
+#include "match/batting/tap/tap_batsman.h"
 
 namespace Corvane::P1 {
 

@@ -1,4 +1,4 @@
-#include "match/batting/shot_zones.h"
+#include "match/batting/swing/shot_zones.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "match/batting/face_roll.h"
+#include "match/batting/swing/face_roll.h"
 
 #include <span>
 

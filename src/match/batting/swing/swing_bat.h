@@ -9,7 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_rect.h"
-#include "match/batting/shot_type.h"
+#include "match/batting/swing/shot_type.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/batting/swing_bat.h"
+#include "match/batting/swing/swing_bat.h"
 
 namespace Corvane::P2 {
 

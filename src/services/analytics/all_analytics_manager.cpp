@@ -1,4 +1,4 @@
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 #include <fmt/core.h>
 
@@ -7,8 +7,8 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "progress/global_variables.h"
-#include "services/analytics_manager.h"
-#include "services/session_tracker.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/session_tracker.h"
 
 using namespace engine;
 

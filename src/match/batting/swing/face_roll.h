@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/batting/shot_type.h"
+#include "match/batting/swing/shot_type.h"
 
 namespace Corvane {
 

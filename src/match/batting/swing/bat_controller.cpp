@@ -1,4 +1,4 @@
-#include "match/batting/bat_controller.h"
+#include "match/batting/swing/bat_controller.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "match/batting/swing_batsman.h"
+#include "match/batting/swing/swing_batsman.h"
 
 #include "core/corvane_strings.h"
 #include "engine/scene/world.h"
@@ -14,7 +14,7 @@ BatsmanController::BatsmanController() {
 
 void BatsmanController::OnCreate() {
   Instance = this;
-  ball2 = engine::World::Current().FindWithTag(CorvaneStrings::Ball2Tag, &Object());
+  ball2 = engine::World::Current().FindTagged(CorvaneStrings::Ball2Tag, &Object());
 }
 
 void BatsmanController::OnIkPass(engine::IkGoals& goals) {

@@ -1,4 +1,4 @@
-#include "services/generic_ad_manager2.h"
+#include "services/ads/generic_ad_manager2.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "match/batting/bat_collision_controller.h"
+#include "match/batting/swing/bat_collision_controller.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@
 #include "delivery/delivery_key.h"
 #include "delivery/difficulty_manager.h"
 #include "engine/scene/world.h"
-#include "match/batting/shot_zones.h"
+#include "match/batting/swing/shot_zones.h"
 
 namespace Corvane {
 
@@ -55,7 +55,7 @@ BatCollisionController::BatCollisionController() {
 }
 
 void BatCollisionController::OnCreate() {
-  ball2 = World::Current().FindWithTag(CorvaneStrings::Ball2Tag, &Object());
+  ball2 = World::Current().FindTagged(CorvaneStrings::Ball2Tag, &Object());
 }
 
 void BatCollisionController::Reset() {

@@ -1,4 +1,4 @@
-#include "match/batting/tap_batsman.h"
+#include "match/batting/tap/tap_batsman.h"
 
 #include "core/corvane_strings.h"
 #include "engine/scene/world.h"
@@ -14,7 +14,7 @@ constexpr float kHitForce = 1.5f;
 }  // namespace
 
 void TapBatsman::OnCreate() {
-  ball2 = World::Current().FindWithTag(CorvaneStrings::Ball2Tag, &Object());
+  ball2 = World::Current().FindTagged(CorvaneStrings::Ball2Tag, &Object());
 }
 
 void TapBatsman::OnFrame() {

@@ -1,9 +1,9 @@
-#include "match/batting/swing_bat.h"
+#include "match/batting/swing/swing_bat.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "match/batting/face_roll.h"
+#include "match/batting/swing/face_roll.h"
 
 namespace Corvane {
 namespace {

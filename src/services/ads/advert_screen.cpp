@@ -1,4 +1,4 @@
-#include "services/advert_screen.h"
+#include "services/ads/advert_screen.h"
 
 #include <string>
 #include <utility>

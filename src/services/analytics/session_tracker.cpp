@@ -1,4 +1,4 @@
-#include "services/session_tracker.h"
+#include "services/analytics/session_tracker.h"
 
 #include <fmt/core.h>
 
@@ -13,7 +13,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/storage.h"
 #include "progress/player_data_manager2.h"
-#include "services/all_analytics_manager.h"
+#include "services/analytics/all_analytics_manager.h"
 
 using namespace engine;
 

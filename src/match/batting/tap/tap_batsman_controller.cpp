@@ -1,4 +1,4 @@
-#include "match/batting/tap_batsman_controller.h"
+#include "match/batting/tap/tap_batsman_controller.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "core/corvane_strings.h"
 #include "core/corvane_utils.h"
 #include "delivery/ball2_controller.h"
-#include "match/batting/batsman_animation_data.h"
+#include "match/batting/tap/batsman_animation_data.h"
 
 namespace Corvane::P1 {
 
@@ -139,8 +139,9 @@ void BatsmanController::ToggleLeftBatSphereMeshrenderer() {
 }
 
 void BatsmanController::ToggleRightBatSphereMeshrenderer() {
-  for (int line = kFirstRightLine; line < std::ssize(batSphereMeshrenderer); ++line)
+  for (int line = kFirstRightLine; line < std::ssize(batSphereMeshrenderer); ++line) {
     ToggleBatSphereMeshRenderer(false, line);
+  }
 }
 
 void BatsmanController::ResetBatSphereMeshRenderer() {

@@ -1,4 +1,4 @@
-#include "match/batting/shot_joystick.h"
+#include "match/batting/swing/shot_joystick.h"
 
 #include <cmath>
 #include <optional>
@@ -33,7 +33,7 @@ float ShotJoystick::GetAngle(Vec2 screenPosition) const {
   // In double precision, so that the diagonals come out as exactly 45, 135 and 315.
   const glm::dvec2 direction = DirectionAt(screenPosition);
   const auto degrees = static_cast<float>(glm::degrees(std::atan2(direction.x, direction.y)));
-  return std::fmod(degrees + 360, 360.0F);
+  return std::fmod(degrees + 360, 360.0f);
 }
 
 void ShotJoystick::SimulateOnPointerUp() {
