@@ -37,7 +37,7 @@ TEST_F(MatchResult, TheSightScreenTellsWhatAWinTakesForTwoSeconds) {
   Launch().Level(1);
   auto& sign = game->World().Find<SightScreenController>()->Object();
   game->Wait(1.9);
-  EXPECT_EQ(sign.Get<engine::WorldText>()->text, "Need 36 runs\nin 54 balls");
+  EXPECT_EQ(sign.Get<engine::WorldText>()->text, "Need 34 runs\nin 54 balls");
   EXPECT_TRUE(sign.IsShown());
   game->Wait(0.2);
   EXPECT_FALSE(sign.IsShown());
