@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <string_view>
+#include <utility>
 
 #include "platform/gl/image_upload.h"
 
@@ -31,6 +32,29 @@ float UsableAnisotropy() {
   return std::min(most, kWanted);
 }
 
+/// Each pixel is the mean of the four that lie round its centre.
+Image Halved(const Image& image) {
+  const auto pairAround = [](int index, int halves, int wholes) {
+    const int second = std::min(((2 * index + 1) * wholes + halves) / (2 * halves), wholes - 1);
+    return std::pair{std::max(second - 1, 0), second};
+  };
+  Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
+  half.rgba.resize(4UL * half.width * half.height);
+  std::uint8_t* out = half.rgba.data();
+  for (int y = 0; y < half.height; ++y) {
+    const auto [top, bottom] = pairAround(y, half.height, image.height);
+    const std::uint8_t* upper = &image.rgba[4UL * top * image.width];
+    const std::uint8_t* lower = &image.rgba[4UL * bottom * image.width];
+    for (int x = 0; x < half.width; ++x) {
+      const auto [left, right] = pairAround(x, half.width, image.width);
+      for (int a = 4 * left, b = 4 * right; a < 4 * left + 4; ++a, ++b) {
+        *out++ = (upper[a] + upper[b] + lower[a] + lower[b] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 TextureStore::TextureStore(CanvasPainter& painter)
@@ -52,9 +76,16 @@ GlTexture TextureStore::Make(const Texture& source) {
   }
   painter_.Paint(source.drawing, target);
 
+  Image level = target.Read();
   GlTexture texture = std::move(target).TakeTexture();
   glBindTexture(GL_TEXTURE_2D, texture);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // glGenerateMipmap would have a software rasteriser compile shaders for longer than all the rest
+  // of a match's load takes.
+  for (int i = 1; i < levels; ++i) {
+    level = Halved(level);
+    glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.rgba.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter_);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
