@@ -7,12 +7,19 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/device/log.h"
 #include "platform/sdl/surface.h"
 
 namespace platform {
 namespace {
+
+/// A large drawing is painted in bands, a thread to each. Every band has to read all of it, so more
+/// or smaller ones would gain nothing.
+constexpr int kMostBands = 4;
+constexpr int kLeastBandPixels = 300'000;
 
 /// Removes an attribute from a tag and returns its value, which is empty if it was not there.
 std::string TakeAttribute(std::string& tag, std::string_view name) {
@@ -50,21 +57,34 @@ VectorSprite::VectorSprite(const std::filesystem::path& file) {
 }
 
 engine::Image VectorSprite::Rasterise(glm::ivec2 pixels) const {
-  const int rowBytes = 4 * pixels.x;
-  engine::Image image{pixels.x, pixels.y, std::vector<std::uint8_t>(1UL * rowBytes * pixels.y)};
+  engine::Image image{pixels.x, pixels.y, std::vector<std::uint8_t>(4UL * pixels.x * pixels.y)};
   if (size_.x == 0) return image;
+  const int bands = std::clamp(pixels.x * pixels.y / kLeastBandPixels, 1, kMostBands);
+  const auto paint = [&](int band) {
+    PaintRows(image, pixels.y * band / bands, pixels.y * (band + 1) / bands);
+  };
+  {
+    std::vector<std::jthread> painters;
+    for (int band = 1; band < bands; ++band) painters.emplace_back(paint, band);
+    paint(0);
+  }
+  return image;
+}
+
+void VectorSprite::PaintRows(engine::Image& image, int from, int to) const {
+  const float unitsPerRow = size_.y / static_cast<float>(image.height);
   const std::string text = fmt::format(
       R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})",
-      pixels.x, pixels.y, origin_.x, origin_.y, size_.x, size_.y, attributes_, body_);
+      image.width, to - from, origin_.x, origin_.y + unitsPerRow * static_cast<float>(from),
+      size_.x, unitsPerRow * static_cast<float>(to - from), attributes_, body_);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{
       SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose};
   const SdlSurface surface{IMG_LoadSizedSVG_RW(source.get(), 0, 0)};
-  if (surface) {
-    SDL_ConvertPixels(std::min(surface->w, pixels.x), std::min(surface->h, pixels.y),
-                      surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.rgba.data(), rowBytes);
-  }
-  return image;
+  if (!surface) return;
+  const int rowBytes = 4 * image.width;
+  SDL_ConvertPixels(std::min(surface->w, image.width), std::min(surface->h, to - from),
+                    surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, &image.rgba[1UL * from * rowBytes], rowBytes);
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ class VectorSprite {
   engine::Image Rasterise(glm::ivec2 pixels) const;
 
  private:
+  void PaintRows(engine::Image& image, int from, int to) const;
+
   /// What follows the opening tag.
   std::string body_;
   engine::Vec2 origin_;
