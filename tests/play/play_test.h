@@ -6,7 +6,7 @@
 #include <string>
 
 #include "playtest/driver.h"
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 /// The whole game on a data folder of its own. A callback that throws fails the test.
 class PlayTest : public testing::Test {
@@ -26,7 +26,7 @@ class PlayTest : public testing::Test {
     EXPECT_EQ(engine::World::FailedCallbacks(), 0);
   }
 
-  TemporaryFolder dataFolder;
+  playtest::TemporaryFolder dataFolder;
   playtest::Options options{.dataFolder = dataFolder.Path(), .skipTutorial = true};
   std::unique_ptr<playtest::Driver> game;
 };

@@ -18,7 +18,7 @@ class Repeatability : public PlayTest {
 
   /// From a new data folder, by way of the map, through an over of a match with a resize in it.
   std::vector<std::string> TraceOf(std::uint64_t seed, Drawing drawing) {
-    const TemporaryFolder folder;
+    const playtest::TemporaryFolder folder;
     options.dataFolder = folder.Path();
     options.traceFile = folder.Path() / "trace.jsonl";
     options.windowSize = {640, 360};

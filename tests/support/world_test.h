@@ -12,7 +12,7 @@
 #include "engine/device/haptics.h"
 #include "engine/device/log.h"
 #include "engine/scene/world.h"
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 /// An empty world with a data folder of its own, a calendar that follows game time, and a record of
 /// the log, the bus and the haptics. A callback that throws fails the test.
@@ -56,7 +56,7 @@ class WorldTest : public testing::Test {
   std::vector<Payload> PayloadsOf(EventID event) const;
   int CountOf(EventID event) const { return static_cast<int>(PayloadsOf(event).size()); }
 
-  TemporaryFolder dataFolder;
+  playtest::TemporaryFolder dataFolder;
   std::shared_ptr<engine::ManualCalendar> calendar = std::make_shared<engine::ManualCalendar>();
   std::shared_ptr<RecordedHaptics> haptics = std::make_shared<RecordedHaptics>();
   engine::Devices devices;

@@ -15,7 +15,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/window.h"
 #include "playtest/players/innings.h"
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class Season {
   bool IsAtMap() const { return !innings_; }
   int Matches() const { return matches_; }
 
-  const TemporaryFolder folder;
+  const playtest::TemporaryFolder folder;
   playtest::Driver game{
       {.dataFolder = folder.Path(), .skipTutorial = true, .windowSize = kWindowSize}};
 

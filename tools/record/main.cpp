@@ -2,8 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <iostream>
+#include <cstdlib>
 
+#include "app/command_line.h"
 #include "platform/asset_folder.h"
 #include "record/stills.h"
 #include "record/videos.h"
@@ -59,7 +60,7 @@ void Record(const fs::path& project, const std::vector<std::string>& only) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App command("Records assets/videos and docs/images from the game.");
+  CLI::App command("Records assets/videos and docs/images from the game.", "record");
   fs::path project;
   std::vector<std::string> only;
   command.add_option("project", project, "The folder that holds assets and docs")
@@ -67,12 +68,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   command.add_option("--only", only, "Make only these")
       ->check(CLI::IsMember({"hints", "advert", "six", "stills"}));
-  CLI11_PARSE(command, argc, argv);
 
-  try {
+  return app::ParseAndRun(command, argc, argv, [&] {
     Record(project, only);
-  } catch (const std::exception& failure) {
-    std::cerr << "record: " << failure.what() << '\n';
-    return 1;
-  }
+    return EXIT_SUCCESS;
+  });
 }

@@ -1,7 +1,5 @@
 #include "record/studio.h"
 
-#include <unistd.h>
-
 #include <cmath>
 
 #include "content/tutorial/gestures.h"
@@ -56,18 +54,8 @@ class DrawnFinger final : public Component {
 }  // namespace
 
 Studio::Studio(playtest::Options options) : options_(std::move(options)) {
-  options_.dataFolder =
-      std::filesystem::temp_directory_path() / ("pavonix-record-" + std::to_string(getpid()));
-  if (!std::filesystem::create_directory(options_.dataFolder)) {
-    throw std::runtime_error(options_.dataFolder.string() + " is in the way");
-  }
+  options_.dataFolder = folder_.Path();
   Relaunch();
-}
-
-Studio::~Studio() {
-  game_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
 void Studio::Relaunch() { game_.emplace(options_); }

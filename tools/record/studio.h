@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
 #include "record/film.h"
 
 namespace record {
@@ -22,7 +23,6 @@ class Studio {
  public:
   /// The data folder of `options` is not used.
   explicit Studio(playtest::Options options);
-  ~Studio();
 
   playtest::Driver& Game() { return *game_; }
   void Relaunch();
@@ -45,6 +45,7 @@ class Studio {
  private:
   void AimCamera() const;
 
+  playtest::TemporaryFolder folder_;
   playtest::Options options_;
   std::optional<playtest::Driver> game_;
   std::optional<Framing> framing_;

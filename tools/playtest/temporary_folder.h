@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace playtest {
+
 /// A new empty folder that goes, with all in it, when this does.
 class TemporaryFolder {
  public:
@@ -25,3 +27,5 @@ class TemporaryFolder {
  private:
   std::filesystem::path path_;
 };
+
+}  // namespace playtest
