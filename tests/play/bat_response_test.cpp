@@ -14,7 +14,7 @@ class BatResponse : public PlayTest {
   Vec3 ToeAFrameAfter(std::optional<std::string> press) {
     Launch().Level(1);
     game->Await(EventID::EVENT_BOWLER_AT_RELEASE_FRAME);
-    if (press) game->Down(1, game->FindUi(*press).value().rect.Centre());
+    if (press) game->Down(1, game->MiddleOf(*press));
     game->Step();
     const engine::SceneObject& bat = *game->Where("Striker").FindDescendant("Bat");
     return bat.Position() + bat.Rotation() * engine::kForward;

@@ -67,8 +67,8 @@ TEST_F(CareerMapTest, TheLockedMessageRisesFromEachTappedIconAndGoes) {
   for (const char* locked : {"Level9", "Level10"}) {
     Tap(locked);
     game->Wait(0.7);
-    const Vec2 icon = game->FindUi(locked).value().rect.Centre();
-    const Vec2 message = game->FindUi("LockedMessage").value().rect.Centre();
+    const Vec2 icon = game->MiddleOf(locked);
+    const Vec2 message = game->MiddleOf("LockedMessage");
     EXPECT_NEAR(message.x, icon.x, 1) << locked;
     EXPECT_NEAR(message.y, icon.y - 120, 2) << locked;
   }
@@ -79,7 +79,7 @@ TEST_F(CareerMapTest, TheLockedMessageRisesFromEachTappedIconAndGoes) {
 TEST_F(CareerMapTest, ASwipeFromAnIconTurnsThePageUnlessAPopupCoversIt) {
   OpenMapWithStars(std::vector(7, 1));
   EXPECT_EQ(TextOf("PageTitle"), "Coconut Cove");
-  Swipe(game->FindUi("Level6").value().rect.Centre(), 400);
+  Swipe(game->MiddleOf("Level6"), 400);
   EXPECT_EQ(TextOf("PageTitle"), "Village Green");
   EXPECT_FALSE(Shows("OnClickPlay"));
 
@@ -119,7 +119,7 @@ TEST_F(CareerMapTest, AfterAMatchItOpensTheNextLevelIfThereIsOneBeyondTheFirst) 
 
 TEST_F(CareerMapTest, ATapInTheMapsFirstFrameOpensNoSecondPopupOverTheDetails) {
   OpenMapWithStars({1, 1, 1});
-  const Vec2 icon = game->FindUi("Level2")->rect.Centre();
+  const Vec2 icon = game->MiddleOf("Level2");
   GlobalVariables::HasUserFinishedAnyLevel = true;
   P2::ScreenManager::Instance->ChangeScreen(P2::Screen::Home, P2::ScreenType::Replace);
   game->Step();

@@ -140,7 +140,7 @@ TEST_F(HudTest, AllOfEachMarkerPicksItsShotAndLeavesRoomForTheSwipe) {
 
 TEST_F(HudTest, AShotHeldIntoAPopupLeavesNothingStuck) {
   StartMatch();
-  game->Down(3, MiddleOf("PullShot"));
+  game->Down(3, game->MiddleOf("PullShot"));
   game->Step();
   EXPECT_FALSE(Shows("CutShot"));
   for (int ball = 0; ball < 6; ++ball) BallAndGoOn(0);
@@ -152,9 +152,9 @@ TEST_F(HudTest, TapBattingHasItsTwoButtonsInPlaceOfTheShotJoystick) {
   options.game.batting = content::BattingModel::Tap;
   StartMatch();
   EXPECT_FALSE(Shows("FloatingJoystick_BattingInput"));
-  game->Down(0, MiddleOf("OnLeftButtonClick"));
+  game->Down(0, game->MiddleOf("OnLeftButtonClick"));
   game->Await(EventID::EVENT_ON_LEFT_BUTTON_TAP, 0.1);
-  game->Down(1, MiddleOf("OnRightButtonClick"));
+  game->Down(1, game->MiddleOf("OnRightButtonClick"));
   game->Await(EventID::EVENT_ON_RIGHT_BUTTON_TAP, 0.1);
 }
 

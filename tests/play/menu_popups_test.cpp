@@ -71,7 +71,7 @@ using TopBarTest = MenuTest;
 TEST_F(TopBarTest, TheTimerIsOutAndCountingExactlyWhileEnergyIsMissing) {
   OpenMap();
   const std::string before = TextOf("EnergyTimerText");
-  const float slidOut = game->FindUi("EnergyTimer").value().rect.Centre().y;
+  const float slidOut = game->MiddleOf("EnergyTimer").y;
   game->Wait(2);
   EXPECT_LT(TextOf("EnergyTimerText"), before);
 
@@ -87,7 +87,7 @@ TEST_F(TopBarTest, TheTimerIsOutAndCountingExactlyWhileEnergyIsMissing) {
   Energy().SpendLife();
   game->Wait(1);
   ASSERT_TRUE(Shows("EnergyTimer")) << "spent again while the panel was sliding back";
-  EXPECT_EQ(game->FindUi("EnergyTimer")->rect.Centre().y, slidOut);
+  EXPECT_EQ(game->MiddleOf("EnergyTimer").y, slidOut);
 
   Energy().MakeUnlimited(std::chrono::hours{1});
   game->Wait(0.6);

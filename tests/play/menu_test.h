@@ -37,7 +37,7 @@ class MenuTest : public PlayTest {
   /// One finger on each, down in one frame and up in the next.
   void TapTogether(std::initializer_list<std::string_view> names) {
     int fingers = 0;
-    for (const auto name : names) game->Down(fingers++, game->FindUi(name).value().rect.Centre());
+    for (const auto name : names) game->Down(fingers++, game->MiddleOf(name));
     game->Step();
     for (int finger = 0; finger < fingers; ++finger) game->Up(finger);
     game->Step();

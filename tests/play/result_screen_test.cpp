@@ -35,7 +35,7 @@ TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
     EXPECT_EQ(StarsShown(), stars);
     game->Wait(0.8);
   }
-  EXPECT_LT(glm::distance(MiddleOf("FlyingTick"), MiddleOf("ResultStar3")), 1);
+  EXPECT_LT(glm::distance(game->MiddleOf("FlyingTick"), game->MiddleOf("ResultStar3")), 1);
 
   const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
   EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
@@ -54,7 +54,7 @@ TEST_F(ResultScreenTest, ADoubleTapOnContinueDoesNotPlayTheNextLevel) {
   StartMatch();
   while (results == 0) BallAndGoOn(6);
   const int energy = Energy().Lives();
-  const engine::Vec2 middle = MiddleOf(kContinue);
+  const engine::Vec2 middle = game->MiddleOf(kContinue);
   game->Click(kContinue);
   game->Wait(0.15);
   game->Down(0, middle);

@@ -53,7 +53,7 @@ class StagedMatchTest : public MenuTest {
 
   /// Taps twice on the same spot, whatever the first tap has put there.
   void DoubleClick(const std::string& name) {
-    const engine::Vec2 middle = MiddleOf(name);
+    const engine::Vec2 middle = game->MiddleOf(name);
     for (int tap = 0; tap < 2; ++tap) {
       game->Down(0, middle);
       game->Up(0);
@@ -61,9 +61,6 @@ class StagedMatchTest : public MenuTest {
     }
   }
 
-  engine::Vec2 MiddleOf(const std::string& name) const {
-    return game->FindUi(name).value().rect.Centre();
-  }
   /// Counted from the end of StartMatch.
   int deliveries = 0;
   int results = 0;

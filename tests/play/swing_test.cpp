@@ -45,7 +45,7 @@ class Swing : public NetsTest {
   /// Plays one delivery to its end, holding the bat where the swipe leaves it until then.
   void Play(const char* key, const Swipe& swipe) {
     Bowl(key);
-    const Vec2 press = game->FindUi(swipe.marker).value().rect.Centre();
+    const Vec2 press = game->MiddleOf(swipe.marker);
     game->Down(1, press);
     game->Wait(kArrival - 0.6f * swipe.seconds + swipe.delay);
     for (float time = kFrameSeconds; time < swipe.seconds + 0.02f; time += kFrameSeconds) {
@@ -68,7 +68,7 @@ class Swing : public NetsTest {
   }
 
   void Walk(Vec2 pixels, float seconds) {
-    game->Down(0, game->FindUi("FixedJoystick_PlayerMovement").value().rect.Centre() + pixels);
+    game->Down(0, game->MiddleOf("FixedJoystick_PlayerMovement") + pixels);
     game->Wait(seconds);
     game->Up(0);
     game->Step();
@@ -172,7 +172,7 @@ TEST_F(Swing, ThePressArmsOneShotAndTheReleasePutsTheBatToRest) {
   const Vec3 hands = bat.batsmanCenter->Position();
   for (const auto& shot : shots) {
     SCOPED_TRACE(shot.marker);
-    const Vec2 press = game->FindUi(shot.marker).value().rect.Centre();
+    const Vec2 press = game->MiddleOf(shot.marker);
     game->Down(1, press);
     game->Step();
     EXPECT_EQ(liveColliders(), shot.live);

@@ -161,7 +161,7 @@ TEST_F(TutorialTest, TheGreetingStandsOnTheSightScreenOnlyInTheFirstStage) {
 
 TEST_F(TutorialTest, AThumbLeftOnTheStickWalksNoFurtherAndLeavesNothingBehind) {
   BeginAt(Stages::kFirstWalk);
-  game->Down(0, game->FindUi(kStick)->rect.Centre());
+  game->Down(0, game->MiddleOf(kStick));
   game->Step();
   EXPECT_FALSE(Shows("InstructionBox") || Shows("Guide3") || Shows("LeftThumb"));
   game->Up(0);
@@ -225,7 +225,7 @@ TEST_F(TutorialTest, OnlyATapOnTheSideAskedForHitsTheBallAndItFliesThatWay) {
 TEST_F(TutorialTest, HammeringBothButtonsSkipsNothing) {
   BeginAt(Stages::kHitRight);
   game->AwaitUi(kLeft);
-  const Vec2 buttons[] = {game->FindUi(kLeft)->rect.Centre(), game->FindUi(kRight)->rect.Centre()};
+  const Vec2 buttons[] = {game->MiddleOf(kLeft), game->MiddleOf(kRight)};
   for (int tap = 0; matches == 0 && tap < 1000; ++tap) {
     game->Down(2 + tap % 2, buttons[tap % 2]);
     game->Wait(0.04);
@@ -310,7 +310,7 @@ TEST_F(TutorialTest, TheJoystickBatOnceSwitchedOnHitsTheBallAndEndsTheStage) {
   batsman.Show();
   game->Step();
 
-  const Vec2 press = game->FindUi("DriveShot").value().rect.Centre();
+  const Vec2 press = game->MiddleOf("DriveShot");
   game->Down(2, press);
   game->Step();
   EXPECT_FALSE(Shows("DriveShot") || Shows("PullShot") || Shows("CutShot"));

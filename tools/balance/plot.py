@@ -10,6 +10,7 @@ COLOURS = {"expert": "#2FBF71", "casual": "#FFC531", "novice": "#43CFFF", "monke
 
 # A line is the mean of the levels that lie this near.
 SMOOTHING = 2
+MAKER = "<!-- Drawn by tools/balance/run.py. -->"
 
 
 def x_of(level):
@@ -75,4 +76,4 @@ def plot(sample):
     view = f'viewBox="0 0 {WIDTH} {HEIGHT}" font-family="Inter, sans-serif"'
     opening = f'<svg xmlns="http://www.w3.org/2000/svg" {view}>'
     card = f'<rect width="{WIDTH}" height="{HEIGHT}" rx="16" fill="{NAVY}"/>'
-    return "\n".join([opening, card, *wins.shapes, *minutes.shapes, "</svg>\n"])
+    return "\n".join([opening, MAKER, card, *wins.shapes, *minutes.shapes, "</svg>\n"])

@@ -136,10 +136,14 @@ void Driver::AwaitUi(std::string_view name, double seconds) {
   RunUntil([&] { return FindUi(name).has_value(); }, name, seconds);
 }
 
-void Driver::Click(std::string_view name) {
+Vec2 Driver::MiddleOf(std::string_view name) const {
   const std::optional<UiEntry> target = FindUi(name);
   if (!target) throw std::runtime_error(std::string(name) + " is not visible");
-  Down(kClickingFinger, target->rect.Centre());
+  return target->rect.Centre();
+}
+
+void Driver::Click(std::string_view name) {
+  Down(kClickingFinger, MiddleOf(name));
   Step();
   Up(kClickingFinger);
   Step();

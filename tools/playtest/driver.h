@@ -86,6 +86,8 @@ class Driver {
   std::optional<engine::UiEntry> FindUi(std::string_view name) const {
     return engine::FindVisibleUi(name);
   }
+  /// Where a finger lands on that object.
+  engine::Vec2 MiddleOf(std::string_view name) const;
   /// A scene object, shown or hidden; those of the active scene come first.
   engine::SceneObject& Where(std::string_view name) const;
 

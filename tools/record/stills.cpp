@@ -36,7 +36,7 @@ constexpr int kGap = 12;
 /// Only this swipe's marker stays, drawn over the start of its lane.
 Image ShootSwipe(Studio& studio, const Swipe& swipe) {
   playtest::Driver& game = studio.Game();
-  const Vec2 start = Canvas::FromWindow(game.FindUi(swipe.marker).value().rect.Centre());
+  const Vec2 start = Canvas::FromWindow(game.MiddleOf(swipe.marker));
   const Vec2 pastTheMarker = glm::normalize(swipe.drag) * 150.0f;
   SceneObject& overlay = studio.AddOverlay([&](SceneObject& canvas) {
     AddSwipeLane(canvas, start + pastTheMarker, swipe.drag * 1.15f - pastTheMarker);

@@ -87,7 +87,7 @@ Film TapHint(int stage) {
   playtest::Pupil(game).PlayTo(stage);
   game.Where("Instructions").Hide();
   game.AwaitUi(button);
-  const Vec2 target = game.FindUi(button)->rect.Centre();
+  const Vec2 target = game.MiddleOf(button);
   studio.ShowFinger(target);
   studio.HoldCamera(kTapView);
   game.Wait(0.5);
@@ -110,7 +110,7 @@ Film SwipeHint() {
   Replay replay(six);
   replay.SkipTo(six.contact - 1);
   for (const char* name : {"Scoreboard", "Chase", "OutcomeImage"}) FadeOut(replay, name);
-  replay.ShowFinger(replay.Game().FindUi("DriveShot").value().rect.Centre());
+  replay.ShowFinger(replay.Game().MiddleOf("DriveShot"));
   replay.HoldCamera(kSwipeView);
   Film film;
   ShootTheStroke(replay, six, film, 1);
@@ -141,7 +141,7 @@ Film Six() {
   const Highlight six = FindSix(ShotType::Drives, kLargeSize);
   Replay replay(six);
   replay.SkipTo(six.contact - 1);
-  replay.ShowFinger(replay.Game().FindUi("DriveShot").value().rect.Centre());
+  replay.ShowFinger(replay.Game().MiddleOf("DriveShot"));
   replay.HoldCamera(kSwipeView);
   Film film;
   ShootTheStroke(replay, six, film, 1);
