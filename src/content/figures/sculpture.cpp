@@ -52,7 +52,7 @@ struct Grid {
   }
   Vec3 At(int index) const { return points[index].position; }
 
-  void FaceOutward(std::optional<Vec3> facing) {
+  void FaceOutward(const std::optional<Vec3>& facing) {
     Vec3 middle(0);
     for (const SurfacePoint& point : points) {
       middle += point.position / static_cast<float>(points.size());

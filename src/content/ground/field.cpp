@@ -107,7 +107,8 @@ Mesh Rope() {
 
 Scenery FieldScenery() {
   const auto sunlit = [](const char* name, Mesh mesh, std::shared_ptr<const Texture> texture) {
-    return SceneryPiece{name, Shared(std::move(mesh)), {.texture = texture, .castsShadow = false}};
+    return SceneryPiece{
+        name, Shared(std::move(mesh)), {.texture = std::move(texture), .castsShadow = false}};
   };
   return {sunlit("Grass", Grass(), GrassGrain()),
           sunlit("Pitch", Patch(kPitchArea, kPitchHeight), PitchSurface(kPitchArea)),
