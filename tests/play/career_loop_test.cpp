@@ -14,7 +14,7 @@ class CareerLoopTest : public MenuTest {
       game->Click("OnClickPlay");
       game->Await(EventID::EVENT_INNINGS_START);
       ++matchesPlayed;
-      const playtest::InningsResult result = Bat(*game, playtest::PlayerKind::Expert);
+      playtest::InningsResult result = Bat(*game, playtest::PlayerKind::Expert);
       game->Wait(3);
       game->Click(result.won ? "OnClickContinueToMainMenu" : "OnClickRetry");
       game->Wait(1);

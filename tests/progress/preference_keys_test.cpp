@@ -9,7 +9,7 @@ using namespace engine;
 using PreferenceKeys = LaunchTest;
 
 TEST_F(PreferenceKeys, SettingSavesAtOnceAndDeletingDoesNot) {
-  using enum PlayerPrefKeys;
+  using enum PlayerPrefWrapper::PlayerPrefKeys;
   PlayerPrefWrapper::SetPlayerPrefsInt(OnboardingStatus, 2);
   PlayerPrefWrapper::SetPlayerPrefsFloat(TotalMatchesWon, 2);
   PlayerPrefWrapper::DeletePlayerPrefsKey(TotalMatchesWon);

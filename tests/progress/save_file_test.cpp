@@ -177,9 +177,11 @@ TEST_F(SaveFileTest, BeingKilledWhileSavingLeavesTheOldOrTheNewProgress) {
     const int before = saved = Coins();
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    while (saver == 0) {
-      StoreManager::Give(kCoins, 1);
-      saved = Coins();
+    if (saver == 0) {
+      for (;;) {
+        StoreManager::Give(kCoins, 1);
+        saved = Coins();
+      }
     }
     while (saved == before) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::microseconds(chance.Integer(0, 3000)));

@@ -106,8 +106,9 @@ void Draw(benchmark::State& state, EventID opening) {
     isInView = event == opening || (isInView && !closes);
   });
   const auto advance = [&] {
-    do season.Step();
-    while (!isInView);
+    do {
+      season.Step();
+    } while (!isInView);
   };
   // The first picture compiles the shaders, which is part of the load.
   advance();

@@ -9,13 +9,13 @@ using testing::ElementsAre;
 
 /// Slides each of `targets` along x.
 SharedClip Slide(std::string name, float from, float to,
-                 std::vector<std::string> targets = {"Arm"}) {
+                 const std::vector<std::string>& targets = {"Arm"}) {
   AnimationClip clip{.name = std::move(name)};
-  for (std::string& target : targets) clip.tracks.push_back({target, {{from, 0, 0}, {to, 0, 0}}});
+  for (const std::string& target : targets) clip.tracks.push_back({target, {{from, 0, 0}, {to, 0, 0}}});
   return Share(std::move(clip));
 }
 
-SharedClip Hold(std::string name, float x, std::vector<std::string> targets = {"Arm"}) {
+SharedClip Hold(std::string name, float x, const std::vector<std::string>& targets = {"Arm"}) {
   return Slide(std::move(name), x, x, std::move(targets));
 }
 
@@ -117,7 +117,7 @@ TEST_F(AnimatorTest, TriggersAreUsedInOrderAndWaitForATransitionUnlessWithdrawn)
                                               {.to = "Run", .trigger = "Run", .restarts = false},
                                               {"Dive", "Cheer", "Cheer", 0.5f}}}});
   std::vector<std::string> states;
-  const auto fire = [&](std::vector<AnimationId> triggers, int frames) {
+  const auto fire = [&](const std::vector<AnimationId>& triggers, int frames) {
     for (const AnimationId trigger : triggers) animator.Fire(trigger);
     RunFrames(frames);
     states.push_back(animator.StateName());
