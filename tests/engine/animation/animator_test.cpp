@@ -11,7 +11,9 @@ using testing::ElementsAre;
 SharedClip Slide(std::string name, float from, float to,
                  const std::vector<std::string>& targets = {"Arm"}) {
   AnimationClip clip{.name = std::move(name)};
-  for (const std::string& target : targets) clip.tracks.push_back({target, {{from, 0, 0}, {to, 0, 0}}});
+  for (const std::string& target : targets) {
+    clip.tracks.push_back({target, {{from, 0, 0}, {to, 0, 0}}});
+  }
   return Share(std::move(clip));
 }
 

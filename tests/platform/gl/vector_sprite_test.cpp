@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 namespace {
 
 TEST(VectorSprite, ALargeDrawingHasNoSeamsWhereItsBandsMeet) {
-  const TemporaryFolder folder;
+  const playtest::TemporaryFolder folder;
   const auto file = folder.Path() / "wedge.svg";
   std::ofstream(file) << R"(<svg viewBox="10 20 30 70"><path d="M10 20V90H40Z" fill="red"/></svg>)";
 
