@@ -57,6 +57,8 @@ void ThirdPartyInitializer::InitAds() {
 }
 
 Routine ThirdPartyInitializer::DelyaedRecordSessionStart() {
-  while (!isAnalyticsReady->load(std::memory_order_acquire)) co_await NextFrame();
+  while (!isAnalyticsReady->load(std::memory_order_acquire)) {
+    co_await NextFrame();
+  }
   AllAnalyticsManager::instance->RecordSessionStartedEvent();
 }

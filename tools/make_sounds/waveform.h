@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +16,8 @@ constexpr double kTurn = 2 * std::numbers::pi;
 /// Mono samples; full scale is -1 to 1.
 using Signal = std::vector<double>;
 
-constexpr std::size_t Samples(double seconds) {
-  return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+inline std::size_t Samples(double seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
 
 constexpr double SecondsAt(std::size_t sample) { return static_cast<double>(sample) / kSampleRate; }

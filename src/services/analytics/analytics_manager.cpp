@@ -110,7 +110,9 @@ bool AnalyticsManager::IsProfileKnown() const {
 }
 
 Routine AnalyticsManager::WaitAndSetUserProperties() {
-  while (!IsProfileKnown()) co_await NextFrame();
+  while (!IsProfileKnown()) {
+    co_await NextFrame();
+  }
   co_await EndOfFrame();
   co_await EndOfFrame();
   SetUserProperties();

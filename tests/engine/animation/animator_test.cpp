@@ -18,7 +18,7 @@ SharedClip Slide(std::string name, float from, float to,
 }
 
 SharedClip Hold(std::string name, float x, const std::vector<std::string>& targets = {"Arm"}) {
-  return Slide(std::move(name), x, x, std::move(targets));
+  return Slide(std::move(name), x, x, targets);
 }
 
 struct EventLog : Component, ClipEventReceiver {
