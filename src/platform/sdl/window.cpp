@@ -12,6 +12,11 @@
 #include "platform/sdl/subsystem.h"
 #include "platform/sdl/surface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end, or what its globals hold would be taken for leaks.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
