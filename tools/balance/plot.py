@@ -10,6 +10,7 @@ COLOURS = {"expert": "#2FBF71", "casual": "#FFC531", "novice": "#43CFFF", "monke
 
 # A line is the mean of the levels that lie this near.
 SMOOTHING = 2
+NAME_SPACING = 16
 MAKER = "<!-- Drawn by tools/balance/run.py. -->"
 
 
@@ -26,6 +27,7 @@ class Panel:
     """A chart over the levels, whose scale runs from 0 at `bottom` to the last tick at `top`."""
 
     def __init__(self, title, top, bottom, ticks, tick_format):
+        self.name_y = HEIGHT
         self.top, self.bottom, self.most = top, bottom, ticks[-1]
         self.shapes = [text(LEFT, top - 18, title, colour="white", size=17)]
         for tick in ticks:
@@ -45,7 +47,7 @@ class Panel:
         self.shapes.append(f'<path d="{outline}" fill="{COLOURS[target.player]}" opacity="0.18"/>')
 
     def add_player(self, player, values):
-        """`values` is by level, and may leave levels out."""
+        """`values` is by level, and may leave levels out. Add the lowest line first."""
         colour = COLOURS[player]
         dot = f'r="2.5" fill="{colour}" opacity="0.6"'
         line = f'fill="none" stroke="{colour}" stroke-width="2.5"'
@@ -56,7 +58,8 @@ class Panel:
             points.append(f"{x},{y}")
             self.shapes.append(f'<circle cx="{x}" cy="{self.y_of(value)}" {dot}/>')
         self.shapes.append(f'<polyline points="{" ".join(points)}" {line}/>')
-        self.shapes.append(text(RIGHT + 14, y + 4, player, colour=colour, size=15))
+        self.name_y = min(y + 4, self.name_y - NAME_SPACING)
+        self.shapes.append(text(RIGHT + 14, self.name_y, player, colour=colour, size=15))
 
 
 def plot(sample):
@@ -64,10 +67,10 @@ def plot(sample):
     for target in WIN_TARGETS:
         if target.player in COLOURS:
             wins.add_target(target)
-    for player in COLOURS:
+    for player in reversed(COLOURS):
         wins.add_player(player, {level: sample.of(player, [level]).win_rate() for level in LEVELS})
 
-    minutes = Panel("Minutes that a win takes", 420, 580, [0, 2, 4, 6], "{}")
+    minutes = Panel("Minutes that a win takes", 420, 580, [0, 2, 4, 6, 8], "{}")
     for player in ["expert", "casual"]:
         won = {level: sample.of(player, [level]).wins() for level in LEVELS}
         lengths = {level: his.mean("minutes") for level, his in won.items() if his.matches}

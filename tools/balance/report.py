@@ -23,9 +23,11 @@ good to about {error:.0f} points either way, so the targets are judged over thei
 LEVERS = """\
 ## What moves the figures
 
-- `assets/levels/levels.json`: the runs to get set how long a match lasts and how hard its stars
-  are; the wickets in hand set how often it is lost, since a partner's wicket cannot be saved. The
-  target and the balls for each star are fixed by the objective table.
+- `assets/levels/levels.json`: the target and the balls for each star are fixed by the objective
+  table, so the runs to get set how hard the stars are: at 2.8 runs for each ball of the three-star
+  limit, about half of casual's wins earn them. A longer chase is also lost more often, as is one
+  with few wickets in hand, since a partner's wicket cannot be saved. A ball takes eight seconds, so
+  a limit of much over 50 balls is left generous.
 - `assets/levels/rewards.json`: a player who runs out of coins loses at his first dismissal.
 - `content/match/bat_rig_zones.cpp`: how well timed a shot must be to find the middle.
 - `content/match/hit_ball.*` and `fielding.cpp`: how far a shot goes, and who stops it."""
@@ -96,14 +98,14 @@ def level_table(sample, levels):
             overs * BALLS_PER_OVER - level["ballsComplete"],
             level["maxWickets"] - level["wicketsLost"],
             *(f"{his.win_rate():.0%}" for his in samples.values()),
-            f"{casual.wins().mean('stars'):.1f}",
+            f"{casual.three_star_share():.0%}",
             f"{casual.wins().mean('minutes'):.1f}",
             f"{casual.mean('saves'):.1f}",
             f"{expert.three_star_wins() / len(expert.matches):.0%}",
         ]
 
     chase = ["level", "format", "runs", "balls", "wickets"]
-    details = ["casual: stars a win", "minutes a win", "saves", "expert: three stars"]
+    details = ["casual: wins with three stars", "minutes a win", "saves", "expert: three stars"]
     title = "Level by level: the chase, and who wins it"
     return table(title, chase + PLAYERS + details, map(row, levels))
 

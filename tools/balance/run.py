@@ -2,7 +2,7 @@
 """Has the five simulated players play whole careers, and prints the figures beside their targets.
 
 It rewrites docs/balance.md and its plot, and fails if a target is missed. Twenty careers each take
-about a quarter of an hour of CPU time in the release build.
+about twenty minutes of CPU time in the release build.
 """
 
 import argparse

@@ -32,6 +32,10 @@ class Sample:
     def three_star_wins(self):
         return sum(match.stars == 3 for match in self.matches)
 
+    def three_star_share(self):
+        """Of the wins."""
+        return self.three_star_wins() / max(len(self.wins().matches), 1)
+
     def balls_a_match(self):
         return len(self.balls) / max(len(self.matches), 1)
 

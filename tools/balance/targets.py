@@ -30,6 +30,10 @@ WIN_TARGETS = [
     WinTarget("idle", LEVELS, 0, 0, "never"),
 ]
 
+# Three stars are left easy on the first ten levels, and on those whose ball limit is so loose that
+# a chase long enough to test it would drag.
+GENEROUS_LEVELS = [*range(1, 11), 11, 13, 18, 38, 42, 44, 45]
+
 # The player, his levels and the least share of balls that he must hit.
 CONTACT_TARGETS = [("novice", range(1, 6), 0.6), ("casual", LEVELS, 0.75), ("expert", LEVELS, 0.9)]
 
@@ -53,6 +57,15 @@ def winning(sample):
 
     minutes = sample.of("novice", [1]).wins().mean("minutes")
     yield Target("novice wins level 1 in", "2 to 3 minutes", f"{minutes:.1f}", 2 <= minutes <= 3)
+
+
+def starring(sample):
+    testing = [level for level in LEVELS if level not in GENEROUS_LEVELS]
+    share = sample.of("casual", testing).three_star_share()
+    overall = sample.of("casual", LEVELS[10:]).three_star_share()
+    what = f"casual's wins that earn three stars, on the {len(testing)} levels with tight limits"
+    measured = f"{share:.0%} ({overall:.0%} on all of levels {span(LEVELS[10:])})"
+    yield Target(what, "half or fewer", measured, share <= 0.5)
 
 
 def earning(sample):
@@ -90,4 +103,4 @@ def batting(sample):
 
 
 def judge(sample):
-    return [*winning(sample), *earning(sample), *batting(sample)]
+    return [*winning(sample), *starring(sample), *earning(sample), *batting(sample)]
