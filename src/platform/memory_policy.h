@@ -6,4 +6,7 @@ namespace platform {
 /// freed. Left to itself it hoards them: a few trips between map and match add half to the memory.
 void KeepMemoryTight();
 
+/// Hands back the free pages in the middle of the heap too. It takes a few milliseconds.
+void ReturnFreeMemory();
+
 }  // namespace platform

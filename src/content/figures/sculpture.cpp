@@ -236,6 +236,7 @@ void Sculpture::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 std::shared_ptr<const Mesh> Sculpture::ToMesh() const {
   Mesh mesh{.vertices = {}, .indices = indices_};
+  mesh.vertices.reserve(corners_.size());
   for (const auto& [point, normal, paint] : corners_) {
     const Binding& binding = point.binding;
     mesh.vertices.push_back({.position = point.position,

@@ -30,6 +30,7 @@ void Drawing::Sprite(Vec2 centre, Vec2 size, std::string name) {
 }
 
 std::shared_ptr<const Texture> Drawing::Finish() && {
+  texture_.drawing.shrink_to_fit();
   return std::make_shared<const Texture>(std::move(texture_));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gl/canvas_painter.h"
 #include "platform/gl/render_target.h"
 #include "platform/gl/scene_painter.h"
+#include "platform/memory_policy.h"
 
 namespace platform {
 namespace {
@@ -15,26 +16,25 @@ constexpr engine::Colour kPlainGround = engine::Colour::Hex(0x0E1B3D);
 
 struct Renderer::State {
   explicit State(const std::filesystem::path& assetFolder)
-      : canvasPainter(assetFolder), scenePainter(assetFolder / "shaders", canvasPainter) {}
+      : canvasPainter(assetFolder), scenePainter(assetFolder / "shaders", canvasPainter) {
+    glReleaseShaderCompiler();
+  }
 
   const RenderTarget& Paint(const engine::Picture& picture) {
     const glm::ivec2 size = glm::max(glm::ivec2{picture.size}, 1);
-    if (!target || target->Size() != size) {
+    const bool isNewSize = !target || target->Size() != size;
+    if (isNewSize) {
       sceneTarget.reset();
       target.emplace(size);
     }
+    if (!sceneTarget && (picture.view || !isNewSize)) MakeSceneTarget();
+    if (picture.view.has_value() != showsScene) ChangeOver();
+
     glClearColor(kPlainGround.r, kPlainGround.g, kPlainGround.b, 1);
     if (picture.view) {
-      // The samples of a scene and the pictures of a menu are the two largest things in memory,
-      // and neither is needed while the other is.
-      if (!sceneTarget) {
-        canvasPainter.ForgetSprites();
-        sceneTarget.emplace(size);
-      }
       scenePainter.Paint(picture, *sceneTarget);
       sceneTarget->ResolveInto(*target);
     } else {
-      sceneTarget.reset();
       target->Bind();
       glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -43,10 +43,26 @@ struct Renderer::State {
     return *target;
   }
 
+  /// Its memory and its first resolve would be a third of a match's load, so it is made as soon as
+  /// the window's size has settled, and kept.
+  void MakeSceneTarget() {
+    sceneTarget.emplace(target->Size());
+    sceneTarget->ResolveInto(*target);
+  }
+
+  /// A menu's pictures and a scene's textures are both large, and never needed together.
+  void ChangeOver() {
+    showsScene = !showsScene;
+    canvasPainter.ForgetSprites();
+    scenePainter.ForgetTextures();
+    ReturnFreeMemory();
+  }
+
   CanvasPainter canvasPainter;
   ScenePainter scenePainter;
   std::optional<RenderTarget> target;
   std::optional<SceneTarget> sceneTarget;
+  bool showsScene = false;
 };
 
 Renderer::Renderer(const std::filesystem::path& assetFolder)

@@ -24,6 +24,8 @@ class ScenePainter {
   /// Replaces what the target holds. The picture must have a view.
   void Paint(const engine::Picture& picture, const SceneTarget& target);
 
+  void ForgetTextures() { textures_.Clear(); }
+
  private:
   /// An item that shows in the picture, itself or by its shadow.
   struct Job {

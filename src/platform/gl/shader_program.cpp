@@ -27,7 +27,8 @@ std::string Read(const std::filesystem::path& file) {
   return source;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& preamble, const std::string& file) {
+/// Returns the shader, which lives until it is detached.
+GLuint Attach(GLuint program, GLenum stage, const std::string& preamble, const std::string& file) {
   const std::string source = preamble + Read(file);
   const char* start = source.c_str();
 
@@ -35,11 +36,11 @@ void Attach(GLuint program, GLenum stage, const std::string& preamble, const std
   glShaderSource(shader, 1, &start, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);  // It lives on for as long as the program does.
+  glDeleteShader(shader);
 
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled) return;
+  if (compiled) return shader;
   InfoLog log{};
   glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
   throw std::runtime_error(fmt::format("the shader {} does not compile: {}", file, log.data()));
@@ -52,9 +53,10 @@ ShaderProgram::ShaderProgram(const std::filesystem::path& stem,
     : program_(glCreateProgram()) {
   std::string preamble = "#version 300 es\nprecision highp float;\n";
   for (const std::string_view option : options) preamble += fmt::format("#define {}\n", option);
-  Attach(program_, GL_VERTEX_SHADER, preamble, stem.string() + ".vert");
-  Attach(program_, GL_FRAGMENT_SHADER, preamble, stem.string() + ".frag");
+  const std::array shaders{Attach(program_, GL_VERTEX_SHADER, preamble, stem.string() + ".vert"),
+                           Attach(program_, GL_FRAGMENT_SHADER, preamble, stem.string() + ".frag")};
   glLinkProgram(program_);
+  for (const GLuint shader : shaders) glDetachShader(program_, shader);
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);

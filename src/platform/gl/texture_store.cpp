@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
 #include <utility>
@@ -69,10 +70,15 @@ GLuint TextureStore::Ready(const std::shared_ptr<const Texture>& texture) {
 GlTexture TextureStore::Make(const Texture& source) {
   const glm::ivec2 size{source.image.width, source.image.height};
   const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-  RenderTarget target{Upload(source.image, levels), size};
+  const bool isBlank = source.image.rgba.empty();
+  RenderTarget target{
+      isBlank ? MakeTexture(GL_RGBA8, size.x, size.y, levels) : Upload(source.image, levels), size};
+  constexpr std::array<GLfloat, 4> kNothing{};
+  if (isBlank) glClearBufferfv(GL_COLOR, 0, kNothing.data());
   if (!source.sprite.empty()) {
     painter_.Paint({{.size = size, .look = SpriteLook{source.sprite, SpriteLook::Fit::Stretch}}},
                    target);
+    painter_.ForgetSprites();  // Or it would be held twice.
   }
   painter_.Paint(source.drawing, target);
 

@@ -16,6 +16,7 @@ class TextureStore {
   GLuint Ready(const std::shared_ptr<const engine::Texture>& texture);
 
   void EndPicture() { textures_.Sweep(); }
+  void Clear() { textures_.Clear(); }
 
  private:
   GlTexture Make(const engine::Texture& source);

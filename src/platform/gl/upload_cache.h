@@ -9,7 +9,7 @@ namespace platform {
 template <class Source, class Uploaded>
 class UploadCache {
  public:
-  /// Calls `make(*source)` the first time. The result stays valid for as long as the source lives.
+  /// Calls `make(*source)` the first time. The result lasts until the source is gone, or `Clear`.
   template <class Make>
   Uploaded& Of(const std::shared_ptr<const Source>& source, const Make& make) {
     auto found = entries_.find(source.get());
@@ -24,6 +24,8 @@ class UploadCache {
   void Sweep() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
   }
+
+  void Clear() { entries_.clear(); }
 
  private:
   struct Entry {
