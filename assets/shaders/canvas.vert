@@ -1,4 +1,4 @@
-// The quads of the canvas. Like everything else, they are drawn with the top row first.
+// The quads of the canvas. Positions are pixels from the top left.
 
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -8,6 +8,7 @@ layout(location = 4) in vec3 edge;
 layout(location = 5) in vec4 border;
 
 uniform vec2 targetSize;
+uniform float downward;  // 1 where the top row is the first, else -1.
 
 out vec4 vColour;
 #ifdef TEXTURED
@@ -22,6 +23,7 @@ flat out vec4 vBorder;
 
 void main() {
   gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position.y *= downward;
   vColour = colour;
 #ifdef TEXTURED
   vUv = uv;

@@ -70,11 +70,10 @@ CanvasPainter::CanvasPainter(const std::filesystem::path& assetFolder)
       glyphs_([this] { batch_.Flush(); }),
       sprites_(assetFolder / "sprites") {}
 
-void CanvasPainter::Paint(const std::vector<CanvasItem>& items, const RenderTarget& target) {
-  target.Bind();
-  batch_.Begin(target.Size());
+void CanvasPainter::Paint(const std::vector<CanvasItem>& items, const DrawSurface& surface) {
+  batch_.Begin(surface);
   for (const CanvasItem& item : items) {
-    if (CanBeSeen(item, target.Size())) {
+    if (CanBeSeen(item, surface.size)) {
       std::visit([&](const auto& look) { Paint(item, look); }, item.look);
     } else if (const auto* sprite = std::get_if<SpriteLook>(&item.look)) {
       Prepare(item, *sprite);

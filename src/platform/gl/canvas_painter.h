@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/graphics/canvas_item.h"
+#include "platform/gl/draw_surface.h"
 #include "platform/gl/glyph_atlas.h"
 #include "platform/gl/quad_batch.h"
-#include "platform/gl/render_target.h"
 #include "platform/gl/sprite_cache.h"
 #include "platform/gl/text_layout.h"
 #include "platform/gl/upload_cache.h"
@@ -19,8 +19,8 @@ class CanvasPainter {
  public:
   explicit CanvasPainter(const std::filesystem::path& assetFolder);
 
-  /// Back to front, over what the target holds.
-  void Paint(const std::vector<engine::CanvasItem>& items, const RenderTarget& target);
+  /// Back to front, over what the surface holds.
+  void Paint(const std::vector<engine::CanvasItem>& items, const DrawSurface& surface);
 
   /// Once after each picture, to let the caches age.
   void EndPicture();

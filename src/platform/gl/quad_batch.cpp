@@ -16,8 +16,9 @@ QuadBatch::QuadBatch(const std::filesystem::path& shaderFolder)
   DeclareAttribute<Corner>(5, 4, offsetof(Corner, border));
 }
 
-void QuadBatch::Begin(engine::Vec2 targetSize) {
-  targetSize_ = targetSize;
+void QuadBatch::Begin(const DrawSurface& surface) {
+  surface_ = surface;
+  surface.Bind();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -38,13 +39,15 @@ void QuadBatch::Flush() {
                                  : setting_.rounded ? roundedAndTextured_
                                                     : textured_;
   program.Use();
-  program.Set("targetSize", targetSize_);
+  program.Set("targetSize", engine::Vec2{surface_.size});
+  program.Set("downward", surface_.topRowFirst ? 1.0f : -1.0f);
   glBindTexture(GL_TEXTURE_2D, setting_.texture);
   if (setting_.clip) {
     const glm::ivec2 from{glm::round(setting_.clip->min)};
     const glm::ivec2 size = glm::max(glm::ivec2{glm::round(setting_.clip->max)} - from, 0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(from.x, from.y, size.x, size.y);
+    const int firstRow = surface_.topRowFirst ? from.y : surface_.size.y - from.y - size.y;
+    glScissor(from.x, firstRow, size.x, size.y);
   }
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);

@@ -7,6 +7,7 @@
 
 #include "engine/math/colour.h"
 #include "engine/math/rect.h"
+#include "platform/gl/draw_surface.h"
 #include "platform/gl/gl_object.h"
 #include "platform/gl/shader_program.h"
 
@@ -38,8 +39,7 @@ class QuadBatch {
 
   explicit QuadBatch(const std::filesystem::path& shaderFolder);
 
-  /// Starts drawing on the bound target, which has that size.
-  void Begin(engine::Vec2 targetSize);
+  void Begin(const DrawSurface& surface);
   /// The corners are top left, top right, bottom left, bottom right.
   void Add(const Setting& setting, const std::array<Corner, 4>& corners);
   void Flush();
@@ -50,7 +50,7 @@ class QuadBatch {
   ShaderProgram roundedAndTextured_;
   GlVertexArray layout_;
   GlBuffer buffer_;
-  engine::Vec2 targetSize_;
+  DrawSurface surface_;
   Setting setting_;
   std::vector<Corner> corners_;
 };

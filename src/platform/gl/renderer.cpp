@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/gl/canvas_painter.h"
 #include "platform/gl/render_target.h"
@@ -20,34 +21,41 @@ struct Renderer::State {
     glReleaseShaderCompiler();
   }
 
-  const RenderTarget& Paint(const engine::Picture& picture) {
-    const glm::ivec2 size = glm::max(glm::ivec2{picture.size}, 1);
-    const bool isNewSize = !target || target->Size() != size;
-    if (isNewSize) {
-      sceneTarget.reset();
-      target.emplace(size);
-    }
-    if (!sceneTarget && (picture.view || !isNewSize)) MakeSceneTarget();
+  void Paint(const engine::Picture& picture, const DrawSurface& surface) {
     if (picture.view.has_value() != showsScene) ChangeOver();
-
     glClearColor(kPlainGround.r, kPlainGround.g, kPlainGround.b, 1);
     if (picture.view) {
+      if (!sceneTarget) sceneTarget.emplace(size);
       scenePainter.Paint(picture, *sceneTarget);
-      sceneTarget->ResolveInto(*target);
+      ResolveInto(surface);
     } else {
-      target->Bind();
+      // The samples' memory and their first resolve would be a third of a match's load, so they are
+      // made as soon as the window's size has settled, and kept.
+      if (!sceneTarget && hasSettled) {
+        sceneTarget.emplace(size);
+        ResolveInto(surface);
+      }
+      surface.Bind();
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    canvasPainter.Paint(picture.canvas, *target);
+    canvasPainter.Paint(picture.canvas, surface);
     canvasPainter.EndPicture();
-    return *target;
   }
 
-  /// Its memory and its first resolve would be a third of a match's load, so it is made as soon as
-  /// the window's size has settled, and kept.
-  void MakeSceneTarget() {
-    sceneTarget.emplace(target->Size());
-    sceneTarget->ResolveInto(*target);
+  void SetSize(glm::ivec2 wanted) {
+    wanted = glm::max(wanted, 1);
+    hasSettled = std::exchange(size, wanted) == wanted;
+    if (hasSettled) return;
+    sceneTarget.reset();
+    standIn.reset();
+  }
+
+  const RenderTarget& StandIn() { return standIn ? *standIn : standIn.emplace(size); }
+
+  void ResolveInto(const DrawSurface& surface) {
+    if (sceneTarget->ResolveInto(surface)) return;
+    sceneTarget->ResolveInto(StandIn().Surface());
+    StandIn().CopyInto(surface);
   }
 
   /// A menu's pictures and a scene's textures are both large, and never needed together.
@@ -60,8 +68,10 @@ struct Renderer::State {
 
   CanvasPainter canvasPainter;
   ScenePainter scenePainter;
-  std::optional<RenderTarget> target;
+  std::optional<RenderTarget> standIn;
   std::optional<SceneTarget> sceneTarget;
+  glm::ivec2 size{};
+  bool hasSettled = false;
   bool showsScene = false;
 };
 
@@ -70,10 +80,15 @@ Renderer::Renderer(const std::filesystem::path& assetFolder)
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const engine::Picture& picture) { state_->Paint(picture).CopyToWindow(); }
+void Renderer::Draw(const engine::Picture& picture) {
+  state_->SetSize(picture.size);
+  state_->Paint(picture, {.size = state_->size});
+}
 
 engine::Image Renderer::Capture(const engine::Picture& picture) {
-  return state_->Paint(picture).Read();
+  state_->SetSize(picture.size);
+  state_->Paint(picture, state_->StandIn().Surface());
+  return state_->StandIn().Read();
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ float ShareOfPicture(const Bounds& bounds, const View& view) {
 
 void DrawFaces(const GpuMesh& mesh, const SceneItem& item) {
   item.material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-  glFrontFace(glm::determinant(Mat3{item.toWorld}) < 0 ? GL_CW : GL_CCW);
+  glFrontFace(glm::determinant(Mat3{item.toWorld}) < 0 ? GL_CCW : GL_CW);
   mesh.Draw();
 }
 
@@ -41,8 +41,7 @@ ScenePainter::ScenePainter(const std::filesystem::path& shaderFolder, CanvasPain
 
 void ScenePainter::Paint(const Picture& picture, const SceneTarget& target) {
   const View& view = *picture.view;
-  const Mat4 topRowFirst = Placement{.scale = {1, -1, 1}}.Matrix();
-  const Mat4 worldToClip = topRowFirst * view.WorldToClip(picture.size);
+  const Mat4 worldToClip = view.WorldToClip(picture.size);
   std::vector<Job> jobs = Select(picture, Frustum{worldToClip});
 
   glEnable(GL_DEPTH_TEST);
@@ -61,7 +60,8 @@ void ScenePainter::Paint(const Picture& picture, const SceneTarget& target) {
     return glm::distance(job.bounds.Centre(), view.position);
   });
 
-  target.Bind();
+  target.Surface().Bind();
+  glCullFace(GL_BACK);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SetCommonUniforms(picture, worldToClip);
   for (const Job& job : opaque) PaintSurface(job);
@@ -117,8 +117,9 @@ std::vector<ShadowTile> ScenePainter::CastShadows(const Picture& picture, std::v
   if (!shadowMap_ || shadowMap_->Side() != side) shadowMap_.emplace(side);
   shadowMap_->Begin();
   shadowCaster_.Use();
-  // The tiles are not drawn top row first, so it is the faces turned from the sun that are kept.
-  // They lie a whole limb's depth behind the lit ones, which therefore never shade themselves.
+  // The faces turned from the sun lie a whole limb's depth behind the lit ones, which therefore
+  // never shade themselves.
+  glCullFace(GL_FRONT);
   for (const ShadowTile& tile : tiles) {
     glViewport(tile.corner.x, tile.corner.y, tile.side, tile.side);
     for (const std::size_t caster : tile.casters) {

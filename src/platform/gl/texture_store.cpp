@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gl/image_upload.h"
+#include "platform/gl/render_target.h"
 
 namespace platform {
 
@@ -77,10 +78,10 @@ GlTexture TextureStore::Make(const Texture& source) {
   if (isBlank) glClearBufferfv(GL_COLOR, 0, kNothing.data());
   if (!source.sprite.empty()) {
     painter_.Paint({{.size = size, .look = SpriteLook{source.sprite, SpriteLook::Fit::Stretch}}},
-                   target);
+                   target.Surface());
     painter_.ForgetSprites();  // Or it would be held twice.
   }
-  painter_.Paint(source.drawing, target);
+  painter_.Paint(source.drawing, target.Surface());
 
   Image level = target.Read();
   GlTexture texture = std::move(target).TakeTexture();
