@@ -82,6 +82,24 @@ TEST_F(Navigation, ASecondManagerOpensNothingAndALostCanvasIsFoundByItsTag) {
   EXPECT_EQ(Screens(), "HUD ");
 }
 
+struct Farewell : Component {
+  void OnDestroy() override { gone->push_back(Object().name.substr(0, Object().name.find('('))); }
+  std::vector<std::string>* gone = nullptr;
+};
+
+TEST_F(Navigation, AReplaceDestroysTheBaseScreenBeforeTheStackedOnes) {
+  std::vector<std::string> gone;
+  for (const Screen screen : {Screen::Home, Screen::Settings, Screen::GameOver}) {
+    ScreenManager::Instance->m_Screens[screen] = {
+        ScreenName(screen), [&gone](SceneObject& it) { it.Add<Farewell>().gone = &gone; }};
+  }
+  Open(Screen::Home, ScreenType::Replace);
+  Open(Screen::Settings, ScreenType::Additive_Hide);
+  Open(Screen::GameOver, ScreenType::Additive);
+  ScreenManager::Instance->ChangeScreen(Screen::HUD, ScreenType::Replace);
+  EXPECT_THAT(gone, ElementsAre("Home", "Settings", "GameOver"));
+}
+
 using Transition = WorldTest;
 
 TEST_F(Transition, SwapsAtOnceOrUnderTheCoverOfItsFade) {

@@ -35,7 +35,12 @@ void ScreenManager::ChangeScreen(Screen newScreen, ScreenType screenType) {
   }
 
   if (screenType == ScreenType::Replace) {
-    RemoveAllScreens();
+    // The base screen goes first, then the stacked ones. The base keeps its now empty reference
+    // until the new screen takes its place.
+    if (m_CurrentScreen) m_CurrentScreen->Destroy();
+    for (const Ref<SceneObject>& screen : std::exchange(m_AdditiveScreenStack, {})) {
+      if (screen) screen->Destroy();
+    }
     StartRoutine(DelayedInstantiate(newScreen));
     return;
   }
