@@ -33,6 +33,7 @@ void CreaseWalk::Callback_Movement_Joystick_Down() {
 
 void CreaseWalk::Callback_Movement_Joystick_Up() {
   canMovePlayer = false;
+  PlayBatsmanMovementAnimation();
   animator->speed = 0;
   animator->Withdraw(TriggerLowerWalk);
   animator->SetParameter(blendInX, 0);
