@@ -88,6 +88,24 @@ TEST_F(TutorialBatTest, CarriesTheHandsByTheShotAndKeepsItsFaceSquare) {
   }
 }
 
+TEST_F(TutorialBatTest, APullLiftsTheBatByTheScaledStickUpToHalfWay) {
+  struct Case {
+    float multiplier;
+    float stickY;
+    /// The lift of the bat end, before it becomes an angle.
+    float lift;
+  };
+  for (const Case& c : {Case{1, 45, 0.675f}, {1, 90, 0.75f}, {0.5f, 90, 0.675f}}) {
+    SCOPED_TRACE(testing::Message() << c.multiplier << " at " << c.stickY);
+    bat->joystickDirectionMultiplier = c.multiplier;
+    Down(0, {-100, 0});
+    Move(0, {0, c.stickY});
+    RunFrames();
+    EXPECT_NEAR(bat->batEnd->LocalPosition().y, 8 + 12.63f * std::sin(2 * c.lift), 0.01f);
+    Up(0);
+  }
+}
+
 using TutorialBatColliderTest = WorldTest;
 
 TEST_F(TutorialBatColliderTest, LaunchesTheBallItselfOnceAStageAndEndsThatStageOnce) {

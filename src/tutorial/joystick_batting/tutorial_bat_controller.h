@@ -13,6 +13,9 @@ class TutorialBatController2 final : public SwingBat {
 
   static constexpr int kFramesPerSwipeSample = 5;
 
+  /// Scales the joystick's direction before it places the bat end. The rest pose ignores it.
+  float joystickDirectionMultiplier = 1;
+
   TutorialBatController2();
 
   ShotType SelectedShot() const { return static_cast<ShotType>(selectedShotType); }
@@ -27,6 +30,7 @@ class TutorialBatController2 final : public SwingBat {
   void GetReadyForShot();
   void SetBatAtDefaultPosition();
   void UdpateBatFaceAngle(engine::Vec2 direction) override;
+  float BatEndReach() const override { return joystickDirectionMultiplier; }
 };
 
 }  // namespace Corvane::P2::Onboarding

@@ -100,7 +100,7 @@ void SwingBat::OnFrame() {
 }
 
 void SwingBat::UpdateBatMovement(Vec2 direction) {
-  AimAt(Get3DCoordinatesBasedOnShot(direction));
+  AimAt(Get3DCoordinatesBasedOnShot(direction * BatEndReach()));
   if (++frameCount % frameCountRatio == 0) SampleSwipe();
   UdpateBatFaceAngle(direction);
 }

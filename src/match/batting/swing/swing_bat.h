@@ -90,6 +90,8 @@ class SwingBat : public BusComponent {
 
   /// Each moved frame, once the blade is aimed: rolls the face and carries the hands.
   virtual void UdpateBatFaceAngle(engine::Vec2 direction) = 0;
+  /// Scales the joystick's direction before it places the bat end.
+  virtual float BatEndReach() const { return 1; }
   /// Rolls the face and carries the hands across the body.
   void UpdateAngleForPullShots(engine::Vec2 direction);
   /// These two only roll the face.
