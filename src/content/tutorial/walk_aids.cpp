@@ -16,8 +16,10 @@ using namespace Corvane;
 
 namespace {
 
-/// Where his feet are, which is to the leg side of his root, when he is well inside each box.
-constexpr Vec3 kTargets[] = {{-1.02f, 0, 1.22f}, {0.58f, 0, 0.26f}};
+/// His feet are to the leg side of his root and nearer the bowler. Each ring lies where they step
+/// onto it just as his root enters the stage's box: the walk is done as soon as he stands in the
+/// ring.
+constexpr Vec3 kTargets[] = {{-1.02f, 0, 1.45f}, {0.58f, 0, 0.26f}};
 constexpr float kTargetRadius = 0.42f;
 constexpr float kTargetHeight = 0.025f;
 constexpr float kBeamHeight = 0.75f;
