@@ -146,8 +146,8 @@ void ScoreTracker::UpdatePlayerOnStrike() {
   if (crossed || (GetBallsCompletedInCurrentOver() == 0 && outcome % 2 == 0)) {
     isPlayer1OnStrike = !isPlayer1OnStrike;
   }
-  CorvaneUtils::Log(
-      fmt::format("ScoreTracker,UpdatePlayerOnStrike, isPlayer1OnStrike - {}", isPlayer1OnStrike));
+  CorvaneUtils::Log(fmt::format("ScoreTracker,UpdatePlayerOnStrike, isPlayer1OnStrike - {}",
+                                isPlayer1OnStrike ? "True" : "False"));
 }
 
 }  // namespace Corvane
