@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/cast/batsman_strokes.h"
+#include "core/game_payloads.h"
 #include "engine/time/game_time.h"
 
 namespace content::batsman {
@@ -32,9 +33,16 @@ AnimationLayer WalkLayer() {
 Puppet::Puppet() {
   Listen(EventID::EVENT_BOWLER_AT_RELEASE_FRAME, &Puppet::Callback_Bowler_At_Release_Frame);
   Listen(EventID::EVENT_BALL2_CONTACT_WITH_BAT, &Puppet::Callback_Ball_Is_Gone);
-  Listen(EventID::EVENT_OUTCOME_UPDATE, &Puppet::Callback_Ball_Is_Gone);
-  Listen(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, &Puppet::Callback_Wicket);
+  Listen(EventID::EVENT_OUTCOME_UPDATE, &Puppet::Callback_Outcome_Update);
   Listen(EventID::EVENT_BOTH_READY_DELIVERY, &Puppet::Callback_Both_Ready_Delivery);
+}
+
+void Puppet::Callback_Outcome_Update(const Payload& outcome) {
+  isBallComing_ = false;
+  // Caught or bowled, he hangs his head.
+  if (Corvane::OutcomePayload::From(outcome).outcome == Corvane::OutcomePayload::kWicket) {
+    isOut_ = true;
+  }
 }
 
 void Puppet::Callback_Both_Ready_Delivery() {

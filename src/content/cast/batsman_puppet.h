@@ -41,7 +41,7 @@ class Puppet : public BusComponent, public engine::IkSource {
 
   void Callback_Bowler_At_Release_Frame() { isBallComing_ = true; }
   void Callback_Ball_Is_Gone() { isBallComing_ = false; }
-  void Callback_Wicket() { isOut_ = true; }
+  void Callback_Outcome_Update(const Payload& outcome);
   void Callback_Both_Ready_Delivery();
 
   Footwork footwork_;

@@ -8,6 +8,7 @@
 #include "content/motion/footwork.h"
 #include "content/motion/gait.h"
 #include "content/motion/pose_solver.h"
+#include "core/game_payloads.h"
 
 namespace content {
 
@@ -215,7 +216,13 @@ Bowler AddBowler(SceneObject& parent) {
       parent.AddChild("Bowler", {kReleasePoint.x, 0, kReleasePoint.z + kRunupLength});
   root.SetLocalEuler({0, 180, 0});
   const CastMember bowler = AddCastMember(root, {Outfit::Role::Bowler, kPerson}, kMachine);
-  root.Add<Cue>(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION, bowler.animator, kWicket);
+  // Caught or bowled, the wicket is his.
+  root.Add<Cue>(
+      EventID::EVENT_OUTCOME_UPDATE, [&animator = bowler.animator](const Payload& payload) {
+        if (Corvane::OutcomePayload::From(payload).outcome == Corvane::OutcomePayload::kWicket) {
+          animator.Fire(kWicket);
+        }
+      });
   AddBallModel(bowler.BallHand().AddChild(kHeldBall));
   return {bowler, parent.AddChild("ReleaseMarker", kReleasePoint)};
 }

@@ -4,6 +4,7 @@
 #include "content/cast/fielder.h"
 #include "content/cast/keeper.h"
 #include "content/cast/stump_breaks.h"
+#include "core/game_payloads.h"
 #include "support/world_test.h"
 
 namespace content {
@@ -50,8 +51,12 @@ TEST_F(CastTest, TheBowlerRunsInFromHisMarkLetsGoAtTheMarkerAndClearsThePitch) {
   EXPECT_LT(glm::distance(hips.Position(), mark), 0.15f);
 
   RunSeconds(3);
-  Publish(EventID::EVENT_ON_PLAY_FIELDERS_CELEBRATION);
-  RunSeconds(1.5f);
+  Publish(EventID::EVENT_OUTCOME_UPDATE, Corvane::OutcomePayload{4}.ToMap());
+  RunSeconds(0.5f);
+  EXPECT_NE(member.animator.StateName(), "Celebrate");
+  Publish(EventID::EVENT_OUTCOME_UPDATE,
+          Corvane::OutcomePayload{Corvane::OutcomePayload::kWicket}.ToMap());
+  RunSeconds(1);
   EXPECT_EQ(member.animator.StateName(), "Celebrate");
   ASSERT_EQ(watch.releases.size(), 1u);
   EXPECT_LT(glm::distance(watch.releases[0], bowler.releaseMarker.LocalPosition()), 0.08f);
