@@ -150,6 +150,23 @@ void FirstLoad(benchmark::State& state) {
   }
 }
 
+/// How much `values`, taken once a match, rise over `matches` matches, by the straight line that
+/// fits them best. The resident set swings by megabytes from one visit to the map to the next, with
+/// what the allocator has freed but not yet handed back, so a line through every visit tells a
+/// trend from that noise where two of them cannot.
+double Rise(const std::vector<double>& values, int matches) {
+  const double n = static_cast<double>(values.size());
+  const double meanX = (n - 1) / 2;
+  double meanY = 0;
+  for (const double value : values) meanY += value / n;
+  double covariance = 0, variance = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    covariance += (static_cast<double>(i) - meanX) * (values[i] - meanY);
+    variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+  }
+  return covariance / variance * matches;
+}
+
 /// The caches fill during the first matches, so growth is counted from then on.
 void MemoryOverMatches(benchmark::State& state) {
   constexpr int kWarmingMatches = 10;
@@ -167,11 +184,11 @@ void MemoryOverMatches(benchmark::State& state) {
         screen.Show();
       }
     }
-    return Median({atMap.end() - kWarmingMatches / 2, atMap.end()});
+    return atMap;
   };
   for (auto _ : state) {
-    const double before = playMatches(kWarmingMatches);
-    state.counters["growth_mb"] = playMatches(kMatches) - before;
+    playMatches(kWarmingMatches);
+    state.counters["growth_mb"] = Rise(playMatches(kMatches), kMatches);
     state.counters["peak_mb"] = Megabytes("VmHWM:");
   }
 }
