@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/ui_rect.h"
 #include "support/world_test.h"
 
@@ -22,6 +23,20 @@ class CanvasTest : public WorldTest {
   void Tap(engine::Vec2 point) {
     Down(0, point);
     Up(0);
+  }
+
+  /// A stick in the middle of the canvas, whose pad is 200 across, that publishes `pressed` and
+  /// `released`.
+  engine::FixedJoystick& AddStick(EventID pressed, EventID released) {
+    engine::FixedJoystick* stick = nullptr;
+    canvas.BuildChild("Stick", [&](engine::SceneObject& object) {
+      stick = &object.Add<engine::FixedJoystick>();
+      stick->pad = engine::AddRect(object, "Pad", {}, engine::Vec2{200});
+      stick->handle = engine::AddRect(stick->pad->Object(), "Handle", {}, {});
+      stick->onPress = [pressed] { Publish(pressed); };
+      stick->onRelease = [released] { Publish(released); };
+    });
+    return *stick;
   }
 
   engine::SceneObject& canvas =

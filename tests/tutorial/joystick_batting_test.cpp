@@ -22,14 +22,8 @@ class TutorialBatTest : public CanvasTest {
   static constexpr Vec3 kHands{0, 0.8f, 0.3f};
 
   TutorialBatTest() {
-    canvas.BuildChild("Stick", [this](SceneObject& object) {
-      stick = &object.Add<FixedJoystick>();
-      stick->pad = AddRect(object, "Pad", {}, Vec2{200});
-      stick->handle = AddRect(stick->pad->Object(), "Handle", {}, {});
-      stick->onPress = [] { Publish(EventID::EVENT_ON_SHOT_JOYSTICK_DOWN); };
-      stick->onRelease = [] { Publish(EventID::EVENT_ON_SHOT_JOYSTICK_UP); };
-      AddRect(object, "Reference", {}, {});
-    });
+    stick = &AddStick(EventID::EVENT_ON_SHOT_JOYSTICK_DOWN, EventID::EVENT_ON_SHOT_JOYSTICK_UP);
+    AddRect(stick->Object(), "Reference", {}, {});
     bat = &Spawn<TutorialBatController2>([this](TutorialBatController2& rig) {
       rig.joystick = stick;
       rig.angleRef = canvas.FindDescendant("Reference")->Get<UiRect>();

@@ -38,9 +38,7 @@ void ScreenManager::ChangeScreen(Screen newScreen, ScreenType screenType) {
     // The base screen goes first, then the stacked ones. The base keeps its now empty reference
     // until the new screen takes its place.
     if (m_CurrentScreen) m_CurrentScreen->Destroy();
-    for (const Ref<SceneObject>& screen : std::exchange(m_AdditiveScreenStack, {})) {
-      if (screen) screen->Destroy();
-    }
+    DestroyStackedScreens();
     StartRoutine(DelayedInstantiate(newScreen));
     return;
   }
@@ -57,10 +55,14 @@ void ScreenManager::CloseLastAdditiveScreen() {
 }
 
 void ScreenManager::RemoveAllScreens() {
+  DestroyStackedScreens();
+  if (const Ref<SceneObject> base = std::exchange(m_CurrentScreen, {})) base->Destroy();
+}
+
+void ScreenManager::DestroyStackedScreens() {
   for (const Ref<SceneObject>& screen : std::exchange(m_AdditiveScreenStack, {})) {
     if (screen) screen->Destroy();
   }
-  if (const Ref<SceneObject> base = std::exchange(m_CurrentScreen, {})) base->Destroy();
 }
 
 Routine ScreenManager::DelayedInstantiate(Screen newScreen) {

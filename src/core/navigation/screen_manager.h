@@ -35,6 +35,8 @@ class ScreenManager final : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
 
+  /// Destroys every stacked screen and empties the stack.
+  void DestroyStackedScreens();
   engine::Routine DelayedInstantiate(Screen newScreen);
   engine::Routine DelayedAdditiveInstantiate(Screen newScreen);
   engine::SceneObject& CreateScreen(Screen screen);

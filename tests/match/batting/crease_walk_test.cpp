@@ -14,13 +14,8 @@ class CreaseWalkTest : public CanvasTest {
   static constexpr Vec3 kMark{0, 0, 1};
 
   CreaseWalkTest() {
-    canvas.BuildChild("Stick", [this](SceneObject& object) {
-      stick = &object.Add<FixedJoystick>();
-      stick->pad = AddRect(object, "Pad", {}, Vec2{200});
-      stick->handle = AddRect(stick->pad->Object(), "Handle", {}, {});
-      stick->onPress = [] { Publish(EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN); };
-      stick->onRelease = [] { Publish(EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP); };
-    });
+    stick =
+        &AddStick(EventID::EVENT_ON_MOVEMENT_JOYSTICK_DOWN, EventID::EVENT_ON_MOVEMENT_JOYSTICK_UP);
     Build(
         [this](SceneObject& root) {
           root.SetPosition(kMark);
