@@ -37,6 +37,9 @@ struct OutcomePayload {
 
   int outcome = 0;
 
+  /// Caught or bowled alike.
+  bool IsWicket() const { return outcome == kWicket; }
+
   static OutcomePayload From(const Payload& payload);
   PayloadMap ToMap() const;
 };

@@ -38,11 +38,9 @@ Puppet::Puppet() {
 }
 
 void Puppet::Callback_Outcome_Update(const Payload& outcome) {
-  isBallComing_ = false;
+  Callback_Ball_Is_Gone();
   // Caught or bowled, he hangs his head.
-  if (Corvane::OutcomePayload::From(outcome).outcome == Corvane::OutcomePayload::kWicket) {
-    isOut_ = true;
-  }
+  if (Corvane::OutcomePayload::From(outcome).IsWicket()) isOut_ = true;
 }
 
 void Puppet::Callback_Both_Ready_Delivery() {

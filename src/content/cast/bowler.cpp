@@ -217,12 +217,10 @@ Bowler AddBowler(SceneObject& parent) {
   root.SetLocalEuler({0, 180, 0});
   const CastMember bowler = AddCastMember(root, {Outfit::Role::Bowler, kPerson}, kMachine);
   // Caught or bowled, the wicket is his.
-  root.Add<Cue>(
-      EventID::EVENT_OUTCOME_UPDATE, [&animator = bowler.animator](const Payload& payload) {
-        if (Corvane::OutcomePayload::From(payload).outcome == Corvane::OutcomePayload::kWicket) {
-          animator.Fire(kWicket);
-        }
-      });
+  root.Add<Cue>(EventID::EVENT_OUTCOME_UPDATE,
+                [&animator = bowler.animator](const Payload& payload) {
+                  if (Corvane::OutcomePayload::From(payload).IsWicket()) animator.Fire(kWicket);
+                });
   AddBallModel(bowler.BallHand().AddChild(kHeldBall));
   return {bowler, parent.AddChild("ReleaseMarker", kReleasePoint)};
 }
