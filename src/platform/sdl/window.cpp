@@ -15,6 +15,12 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded to the end, or what its globals hold would be taken for leaks.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+
+// The leak checker's runtime takes a loaded library's thread-local block that happens to start 16
+// bytes past a page boundary for one laid out by an old C library, reads a size and a start from
+// the heap bookkeeping in front of it, and crashes scanning that range at exit. Such blocks are
+// then left unscanned: no block of ours lives in them, only the graphics and sound drivers' own.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace platform {
