@@ -150,11 +150,11 @@ void FirstLoad(benchmark::State& state) {
   }
 }
 
-/// How much `values`, taken once a match, rise over `matches` matches, by the straight line that
-/// fits them best. The resident set swings by megabytes from one visit to the map to the next, with
+/// How much `values`, taken once a match, rise over those matches, by the straight line that fits
+/// them best. The resident set swings by megabytes from one visit to the map to the next, with
 /// what the allocator has freed but not yet handed back, so a line through every visit tells a
 /// trend from that noise where two of them cannot.
-double Rise(const std::vector<double>& values, int matches) {
+double Rise(const std::vector<double>& values) {
   const double n = static_cast<double>(values.size());
   const double meanX = (n - 1) / 2;
   double meanY = 0;
@@ -164,7 +164,7 @@ double Rise(const std::vector<double>& values, int matches) {
     covariance += (static_cast<double>(i) - meanX) * (values[i] - meanY);
     variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
   }
-  return covariance / variance * matches;
+  return covariance / variance * n;
 }
 
 /// The caches fill during the first matches, so growth is counted from then on.
@@ -188,7 +188,7 @@ void MemoryOverMatches(benchmark::State& state) {
   };
   for (auto _ : state) {
     playMatches(kWarmingMatches);
-    state.counters["growth_mb"] = Rise(playMatches(kMatches), kMatches);
+    state.counters["growth_mb"] = Rise(playMatches(kMatches));
     state.counters["peak_mb"] = Megabytes("VmHWM:");
   }
 }
