@@ -26,10 +26,16 @@ class ResultScreenTest : public StagedMatchTest {
   }
 };
 
-TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
+TEST_F(ResultScreenTest, AWinPaysAsItsScreenOpensAndContinuePaysNothingMore) {
   StartMatch();
+  TakeEvents();
   while (results == 0) BallAndGoOn(6);
+  const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
   EXPECT_EQ(TextOf("Title"), "YOU WIN");
+  EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
+  EXPECT_EQ(Coins(), 5000 + reward);
+  EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"match_result_popup", "source_free_coins"}));
+
   EXPECT_FALSE(Shows("OnClickRetry"));
   for (int stars = 0; stars <= 3; ++stars) {
     EXPECT_EQ(StarsShown(), stars);
@@ -37,17 +43,21 @@ TEST_F(ResultScreenTest, AWinFliesItsStarsOneByOneAndPaysOnceOnContinue) {
   }
   EXPECT_LT(glm::distance(game->MiddleOf("FlyingTick"), game->MiddleOf("ResultStar3")), 1);
 
-  const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
-  EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
-  EXPECT_EQ(Coins(), 5000);
-  TakeEvents();
   DoubleClick(kContinue);
   game->Wait(1);
-  EXPECT_THAT(TakeEvents(),
-              testing::ElementsAre("match_result_popup", "source_free_coins", "level_2_unlocked",
-                                   "dashboard_open", "match_play_trigger"));
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("match_result_popup", "level_2_unlocked",
+                                                 "dashboard_open", "match_play_trigger"));
   EXPECT_EQ(Coins(), 5000 + reward);
   ExpectOneMenuAndNoMatch();
+}
+
+TEST_F(ResultScreenTest, AWinsCoinsOutliveLeavingTheGameOnItsScreen) {
+  StartMatch();
+  while (results == 0) BallAndGoOn(6);
+  const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
+  OpenMap();
+  EXPECT_EQ(Coins(), 5000 + reward);
+  EXPECT_EQ(PlayerDataManager2::Instance()->playerData->levelStats[0].GetStarsAchieved(), 3);
 }
 
 TEST_F(ResultScreenTest, ADoubleTapOnContinueDoesNotPlayTheNextLevel) {

@@ -42,7 +42,7 @@ void CoinLedger::Notice(EventID event, const Payload& payload) {
 }
 
 void CoinLedger::Forget() {
-  mayPayForWicket_ = hasJustWon_ = isPrizeOnScreen_ = false;
+  mayPayForWicket_ = hasJustWon_ = false;
   prize_.reset();
 }
 
@@ -71,9 +71,8 @@ void CoinLedger::BookPrize(const playtest::Driver& driver) {
     prize_ = PlayerDataManager2::Instance()->GetLevelRewardData(level).GetRewardTokens(stars);
   }
   if (!prize_) return;
-  // After a win there is no way out of the result screen but to collect.
-  const bool isShown = driver.World().FindObject("OnClickContinueToMainMenu") != nullptr;
-  if (std::exchange(isPrizeOnScreen_, isShown) && !isShown) {
+  // The result screen pays as it opens.
+  if (driver.World().FindObject("OnClickContinueToMainMenu") != nullptr) {
     credits_ += *prize_;
     prize_.reset();
   }

@@ -15,7 +15,7 @@ class CoinLedger {
  public:
   /// Takes each publication.
   void Notice(EventID event, const Payload& payload);
-  /// The game has quit: a prize that was not collected is gone.
+  /// The game has quit: a prize whose screen did not open is gone.
   void Forget();
   /// Books what the last frames show. Throws std::runtime_error if the store then differs.
   void Check(const playtest::Driver& driver);
@@ -36,7 +36,6 @@ class CoinLedger {
   bool mayPayForWicket_ = false;
   bool hasJustWon_ = false;
   std::optional<int> prize_;
-  bool isPrizeOnScreen_ = false;
 };
 
 }  // namespace soak

@@ -29,8 +29,6 @@ void ReturnToMap() {
 
 void GameOverUi::OnClickContinueToMainMenu() {
   EventMatchResultPopup_Next();
-  EventSourceFreeCoins();
-  StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward * rewardMultiplier);
   ReturnToMap();
 }
 
@@ -48,12 +46,18 @@ void GameOverUi::OnEnable() {
   StartRoutine(PerformStarAnimation());
   if (const auto& sound = Onboarding::PavonixSoundManager::Instance) sound->PlayGameOverUiSound();
   EventMatchResultPopup_Trigger();
+  PayReward();
 }
 
 void GameOverUi::SetDataForUi() {
   _gameResult = GameOverTracker::gameResult;
   starCount = SelectedLevel::SavedStars();
   coinReward = IsWin() ? SelectedLevel::CoinsFor(starCount) : 0;
+}
+
+void GameOverUi::PayReward() const {
+  EventSourceFreeCoins();
+  StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward * rewardMultiplier);
 }
 
 void GameOverUi::InitializeObjectives() {

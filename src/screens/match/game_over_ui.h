@@ -10,7 +10,8 @@
 namespace Corvane::P2 {
 
 /// The result screen. Its stars are the level's best so far, whatever this match earned, and a win
-/// pays the coins for those stars when the player continues.
+/// pays the coins for those stars as the screen opens, so that they are saved whatever happens to
+/// the game on this screen.
 class GameOverUi final : public Singleton<GameOverUi> {
  public:
   static constexpr int kStars = 3;
@@ -36,7 +37,7 @@ class GameOverUi final : public Singleton<GameOverUi> {
   engine::Ref<engine::SceneObject> shownAfterWin;
   engine::Ref<engine::SceneObject> shownAfterLoss;
 
-  /// Credits the coins and returns to the map.
+  /// Returns to the map. The coins have been credited already.
   void OnClickContinueToMainMenu();
   /// Returns to the map with this level's details open, so that playing it costs energy as usual.
   void OnClickRetry();
@@ -52,6 +53,8 @@ class GameOverUi final : public Singleton<GameOverUi> {
   void SaveTickStartPosition();
   void UpdateHeader();
   void SetupRewards();
+  /// Credits what the screen shows, and saves.
+  void PayReward() const;
   engine::Routine PerformStarAnimation();
   void ResetTicksToStartPosition();
   bool IsWin() const { return _gameResult == GameResult::WIN; }
