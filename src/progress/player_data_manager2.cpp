@@ -35,18 +35,13 @@ std::optional<PlayerData> ReadSaveFile() {
 }  // namespace
 
 void PlayerDataManager2::OnFirstFrame() {
-  if (launchCount() == 1) {
-    AddFirstStartData();
-  } else {
-    LoadData();
-  }
+  LoadData();
   SaveData();
   finishedLoadingSaveData = true;
   Log::Warning("PlayerDataManager2, Finished Loading player data - True");
 }
 
 void PlayerDataManager2::AddFirstStartData() {
-  Device<Storage>().SetAside(kSaveFileName);
   playerData.emplace();
   if (!StoreManager::instance) CorvaneUtils::LogWarning("Store Manager not found");
   StoreManager::InitializeStoreItems();
@@ -57,7 +52,7 @@ void PlayerDataManager2::LoadData() {
   CorvaneUtils::Log("PlayerDataManager2, LoadData");
   if (!Device<Storage>().Exists(kSaveFileName)) {
     CorvaneUtils::LogWarning("Save File does not exist");
-    playerData.emplace();
+    AddFirstStartData();
     return;
   }
 
@@ -65,6 +60,7 @@ void PlayerDataManager2::LoadData() {
   playerData = ReadSaveFile();
   if (!playerData) {
     Log::Error("PlayerDataManager2, LoadData, the save file cannot be read; starting afresh");
+    Device<Storage>().SetAside(kSaveFileName);
     AddFirstStartData();
     return;
   }
@@ -76,12 +72,18 @@ void PlayerDataManager2::LoadData() {
 
 void PlayerDataManager2::SaveData() {
   // Before the start-up there is nothing to write, and the file still has to be read.
-  if (!playerData) return;
+  if (!playerData || isSaveSetAside_) return;
   Log::Info("PlayerDataManager2  SaveData");
   Log::Warning("Saving Player Data");
   playerData->StoreInventory = StoreManager::StoreInventory;
   MySerializer::Save(kSaveFileName, PlayerDataSaveWrapperV1{ToJson(*playerData)});
   Log::Info(fmt::format("PlayerDataManager, SaveData, batIndex : {}", playerData->currentBatId));
+}
+
+void PlayerDataManager2::SetSaveAside() {
+  Device<Storage>().MoveAside(kSaveFileName);
+  isSaveSetAside_ = true;
+  Log::Warning("PlayerDataManager2, the save file is set aside; nothing more is saved in this run");
 }
 
 const LevelDef& PlayerDataManager2::GetLevelData(int levelIndex) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "core/singleton.h"
@@ -11,8 +10,9 @@ namespace Corvane {
 
 /// Owns the player's progress and its file, and answers questions about the levels.
 ///
-/// A save file that is not used, because it cannot be read or because this is the first launch, is
-/// kept under another name, and the run starts afresh with the starting coins.
+/// A save file that can be read is loaded, whichever launch this is: the preferences may be gone
+/// while the progress is not. One that cannot be read is kept under another name. Without a usable
+/// file the run starts afresh, with the starting coins.
 class PlayerDataManager2 : public Singleton<PlayerDataManager2> {
  public:
   static constexpr const char* kSaveFileName = "PlayerData.dat";
@@ -23,14 +23,16 @@ class PlayerDataManager2 : public Singleton<PlayerDataManager2> {
   LevelDataHolder _levelDataHolder;
   LevelRewardDataHolder _levelRewardDataHolder;
   LevelObjectiveDataHolder _levelObjectiveDataHolder;
-  /// Which launch of this installation this is, from 1.
-  std::function<int()> launchCount = [] { return 1; };
 
   /// Present from this component's first frame on.
   std::optional<PlayerData> playerData;
 
   /// Writes the whole file before it returns. A failure keeps the old file and tells the player.
   void SaveData();
+
+  /// Moves the save file aside now, and saves nothing more in this run, so that the next launch
+  /// starts afresh. The progress of this run stays as it is until then.
+  void SetSaveAside();
 
   /// A level index outside the list reads the nearest row.
   const LevelDef& GetLevelData(int levelIndex) const;
@@ -45,6 +47,8 @@ class PlayerDataManager2 : public Singleton<PlayerDataManager2> {
 
   void AddFirstStartData();
   void LoadData();
+
+  bool isSaveSetAside_ = false;
 };
 
 }  // namespace Corvane

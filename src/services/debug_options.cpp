@@ -69,6 +69,8 @@ void DebugOptions::DeleteProgress() {
   PlayerPrefWrapper::DeletePlayerPrefs();
   // Nothing is saved at quitting, so without this the deletion would not reach the next launch.
   PlayerPrefWrapper::SavePlayerPrefs();
+  // A save that can be read is loaded at any launch, so it has to go too.
+  if (const auto manager = PlayerDataManager2::Instance()) manager->SetSaveAside();
 }
 
 void DebugOptions::TriggerBothReadyDelivery() {

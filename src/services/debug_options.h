@@ -5,7 +5,7 @@
 /// Developers' shortcuts, which change the game's state directly.
 ///
 ///     D          shows or hides the panel     3          loses a life
-///     S          saves                        Backspace  deletes every preference
+///     S          saves                        Backspace  deletes every preference and the save
 ///     1          gives 5000 coins             Q          starts a delivery
 ///     2          opens the result screen      W          ends one with a random outcome
 class DebugOptions : public engine::Component {
@@ -13,7 +13,8 @@ class DebugOptions : public engine::Component {
   engine::Ref<engine::SceneObject> debugOptionsPanel;
 
   void LooseEnergy();
-  /// The save file stays; the next launch counts as the first and sets it aside.
+  /// The next launch counts as the first, and starts afresh. The save file is kept under another
+  /// name, and nothing more is saved until then.
   void DeleteProgress();
   void TriggerBothReadyDelivery();
 

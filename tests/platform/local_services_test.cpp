@@ -30,20 +30,21 @@ TEST_F(LocalServicesTest, PreferencesKeepTheirKindsOnceSaved) {
   EXPECT_FALSE(after.Contains("unsaved"));
 }
 
-TEST_F(LocalServicesTest, DamagedPreferencesStayKnownAsSuchUntilTheyAreReplaced) {
+TEST_F(LocalServicesTest, DamagedPreferencesStayUntilTheyAreReplacedAndAreThenKept) {
   int kept = 0;
   for (const char* damaged : {"", R"({"a":1,"b")", "[1]", R"({"a":1,"b":{}})", R"({"b":1e99})"}) {
     SCOPED_TRACE(damaged);
     WriteFile("preferences.json", damaged);
     Restart();
     Restart();
-    EXPECT_TRUE(Device<Preferences>().WereDamaged());
     EXPECT_FALSE(Device<Preferences>().Contains("a"));
+    EXPECT_EQ(ReadFile("preferences.json"), damaged);
 
     Device<Preferences>().Save();
     EXPECT_EQ(ReadFile("preferences.json.kept-" + std::to_string(++kept)), damaged);
     Restart();
-    EXPECT_FALSE(Device<Preferences>().WereDamaged());
+    Device<Preferences>().Save();
+    EXPECT_EQ(ReadFile("preferences.json.kept-" + std::to_string(kept + 1)), "");
   }
 }
 

@@ -10,12 +10,11 @@ class ProgressTest : public LaunchTest {
   static constexpr const char* kCoins = Corvane::StoreManager::COINS_ITEM_ID;
   static constexpr const char* kSave = "PlayerData.dat";
 
-  /// Starts the store and the player-data manager as launch number `number`.
-  Corvane::PlayerDataManager2& Launch(int number) {
+  /// Starts the store and the player-data manager on the data folder.
+  Corvane::PlayerDataManager2& Launch() {
     Restart();
     Spawn<Corvane::StoreManager>();
-    auto& manager = Spawn<Corvane::PlayerDataManager2>(
-        [&](auto& wired) { wired.launchCount = [number] { return number; }; });
+    auto& manager = Spawn<Corvane::PlayerDataManager2>();
     RunFrames();
     return manager;
   }

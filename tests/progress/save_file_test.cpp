@@ -44,7 +44,7 @@ std::string Packed(const std::string& json) { return PlayerDataSaveWrapperV1{jso
 using SaveFileTest = ProgressTest;
 
 TEST_F(SaveFileTest, WritesBothLayersByteForByte) {
-  auto& manager = Launch(1);
+  auto& manager = Launch();
   EXPECT_EQ(ReadFile(kSave), Wrapped(Record(5000)));
 
   manager.playerData->levelStats[0].UpdateObjectiveStatus(2);
@@ -64,7 +64,7 @@ TEST_F(SaveFileTest, LoadsAHandWrittenFileAndKeepsEveryKindOfItem) {
       R"("virtualItemType":"UPGRADABLE","$type":"Corvane.Upgradable"})";
   WriteFile(kSave, Wrapped(Record(1234, "true,true,true", items), "Another, Version=0.0"));
 
-  EXPECT_EQ(Launch(2).playerData->levelStats[0].GetStarsAchieved(), 3);
+  EXPECT_EQ(Launch().playerData->levelStats[0].GetStarsAchieved(), 3);
   StoreManager::Give(kCoins, 100);
   EXPECT_EQ(ReadFile(kSave), Wrapped(Record(1334, "true,true,true", items)));
 }
@@ -80,7 +80,7 @@ TEST_F(SaveFileTest, FillsInWhatAReadableFileLacks) {
   };
   for (const auto& [stored, read] : storedAndRead) {
     WriteFile(kSave, Packed(stored));
-    Launch(2);
+    Launch();
     EXPECT_EQ(ReadFile(kSave), Wrapped(read)) << stored;
   }
 }
@@ -112,7 +112,7 @@ TEST_F(SaveFileTest, SetsEachUnreadableFileAsideAndStartsAfresh) {
   for (const std::string& bytes : unreadable) {
     SCOPED_TRACE(++kept);
     WriteFile(kSave, bytes);
-    Launch(2);
+    Launch();
     const std::string keptName = "PlayerData.dat.kept-" + std::to_string(kept);
     EXPECT_EQ(ReadFile(keptName), bytes);
     EXPECT_THAT(log, Contains(HasSubstr(keptName)));
@@ -125,28 +125,15 @@ TEST_F(SaveFileTest, SurvivesEveryTruncationAndKeepsItsBytes) {
   const std::string keptName = "PlayerData.dat.kept-1";
   for (std::size_t length = 0; length < whole.size(); ++length) {
     WriteFile(kSave, whole.substr(0, length));
-    Launch(2);
+    Launch();
     ASSERT_EQ(Coins(), 5000) << length;
     ASSERT_EQ(ReadFile(keptName), whole.substr(0, length));
     ASSERT_TRUE(std::filesystem::remove(PathOf(keptName)));
   }
 }
 
-TEST_F(SaveFileTest, FirstLaunchSparesASaveThatExists) {
-  WriteFile(kSave, Wrapped(Record(1234)));
-  Launch(1);
-  EXPECT_EQ(Coins(), 5000);
-  EXPECT_EQ(ReadFile("PlayerData.dat.kept-1"), Wrapped(Record(1234)));
-  EXPECT_FALSE(std::filesystem::exists(PathOf("PlayerData.dat.kept-2")));
-}
-
-TEST_F(SaveFileTest, LaterLaunchWithoutAFileGivesNoCoins) {
-  Launch(2);
-  EXPECT_EQ(ReadFile(kSave), Wrapped(Record(0)));
-}
-
 TEST_F(SaveFileTest, AWriteThatRunsOutOfRoomKeepsTheOldFileAndTellsThePlayer) {
-  Launch(1);
+  Launch();
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit halfASave{1000, usual.rlim_max};
@@ -172,7 +159,7 @@ TEST_F(SaveFileTest, BeingKilledWhileSavingLeavesTheOldOrTheNewProgress) {
   auto& saved = *new (shared) std::atomic<int>;
   engine::RandomSource chance(7);
 
-  Launch(1);
+  Launch();
   for (int round = 0; round < 100 && !HasFailure(); ++round) {
     const int before = saved = Coins();
     const pid_t saver = fork();
@@ -188,7 +175,7 @@ TEST_F(SaveFileTest, BeingKilledWhileSavingLeavesTheOldOrTheNewProgress) {
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
 
-    Launch(2);
+    Launch();
     EXPECT_THAT(Coins(), testing::AnyOf(saved.load(), saved + 1));
   }
   munmap(shared, sizeof saved);

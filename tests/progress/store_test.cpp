@@ -11,7 +11,7 @@ using testing::IsSupersetOf;
 
 class StoreTest : public ProgressTest {
  protected:
-  void SetUp() override { Launch(1); }
+  void SetUp() override { Launch(); }
 
   template <class Item, class... Arguments>
   static Item& Stock(const std::string& id, Arguments... arguments) {

@@ -163,18 +163,4 @@ TEST_F(AnalyticsTest, AFailedDependencyCheckSilencesOnlyTheLaunchSession) {
   EXPECT_EQ(TakeSummary(), "profile session_started install ");
 }
 
-TEST_F(AnalyticsTest, DamagedPreferencesDoNotMakeALaunchWithASaveTheFirst) {
-  WriteFile("preferences.json", "{");
-  Launch();
-  EXPECT_EQ(SessionTracker::SessionNumber, 1);
-  StoreManager::Take(StoreManager::COINS_ITEM_ID, 1);
-
-  for (const char* damaged : {"{", "", R"({"SessionNumber":"7"})", R"({"SessionNumber":-3})"}) {
-    WriteFile("preferences.json", damaged);
-    Launch();
-    EXPECT_EQ(SessionTracker::SessionNumber, 2) << damaged;
-    EXPECT_EQ(Coins(), 4999) << damaged;
-  }
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/debug_options.h"
 
+#include <filesystem>
 #include <set>
 
 #include "core/game_payloads.h"
@@ -30,6 +31,8 @@ TEST_F(DebugOptionsTest, KeysActOncePerPressAndTheWipeMakesTheNextLaunchTheFirst
   EXPECT_EQ(LivesTimer::Instance()->Lives(), 4);
 
   Press({"Backspace"});
+  Press({"1"});
+  EXPECT_FALSE(std::filesystem::exists(PathOf("PlayerData.dat")));
   Launch();
   EXPECT_EQ(SessionTracker::SessionNumber, 1);
   EXPECT_EQ(Coins(), 5000);

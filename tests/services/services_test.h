@@ -27,7 +27,7 @@ class ServicesTest : public LaunchTest {
       managers.Add<P2::MinimiseTimer>();
       managers.Add<SessionTracker>();
       managers.Add<StoreManager>();
-      managers.Add<PlayerDataManager2>().launchCount = [] { return SessionTracker::SessionNumber; };
+      managers.Add<PlayerDataManager2>();
       managers.Add<LivesTimer>();
       managers.Add<UserProperties>();
       managers.Add<AnalyticsManager>().isCareerMapUp = [this] { return careerMapUp; };

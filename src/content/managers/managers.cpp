@@ -47,7 +47,6 @@ void AddProgressManagers(SceneObject& scene) {
   playerData._levelDataHolder = LevelDataHolder::Parse(ReadAsset("levels/levels.json"));
   playerData._levelRewardDataHolder =
       LevelRewardDataHolder::Parse(ReadAsset("levels/rewards.json"));
-  playerData.launchCount = [] { return SessionTracker::SessionNumber; };
 
   scene.AddChild("GameIntelligence").Add<GameIntelligence>();
   scene.AddChild("LivesTimer").Add<LivesTimer>();

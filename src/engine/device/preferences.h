@@ -25,9 +25,6 @@ class Preferences {
 
   /// Never throws: a failure is logged and shown to the player, and the next save tries again.
   virtual void Save() = 0;
-
-  /// This run found stored preferences that it could not read, and began with none.
-  virtual bool WereDamaged() const = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,10 @@ class Storage {
   /// Spares the present file: the next `Write` first moves it to a name that is not yet taken, and
   /// logs that name. Until then it stays in place, so a run that never writes changes nothing.
   virtual void SetAside(std::string_view name) = 0;
+
+  /// Moves the present file to a name that is not yet taken, now, and logs that name. Without such
+  /// a file it does nothing.
+  virtual void MoveAside(std::string_view name) = 0;
 };
 
 }  // namespace engine

@@ -21,7 +21,6 @@ FilePreferences::FilePreferences(std::shared_ptr<engine::Storage> storage)
   } catch (const std::exception& error) {
     engine::Log::Error(fmt::format("FilePreferences, cannot read {}: {}", kFileName, error.what()));
     values_.clear();
-    damaged_ = true;
     storage_->SetAside(kFileName);
   }
 }

@@ -33,7 +33,6 @@ class FilePreferences final : public engine::Preferences {
   void RemoveAll() override { values_.clear(); }
 
   void Save() override;
-  bool WereDamaged() const override { return damaged_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -49,7 +48,6 @@ class FilePreferences final : public engine::Preferences {
 
   std::shared_ptr<engine::Storage> storage_;
   std::map<std::string, Value, std::less<>> values_;
-  bool damaged_ = false;
 };
 
 }  // namespace platform

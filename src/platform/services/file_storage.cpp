@@ -70,6 +70,17 @@ void FileStorage::SetAside(std::string_view name) {
   if (Exists(name)) toSetAside_.emplace(name);
 }
 
+void FileStorage::MoveAside(std::string_view name) {
+  toSetAside_.erase(std::string(name));
+  if (!Exists(name)) return;
+  try {
+    KeepUnderFreeName(name);
+    fs::remove(folder_ / name);
+  } catch (const std::system_error& error) {
+    Log::Error(fmt::format("FileStorage, cannot move {} aside: {}", name, error.code().message()));
+  }
+}
+
 void FileStorage::KeepUnderFreeName(std::string_view name) const {
   std::string kept;
   int number = 0;

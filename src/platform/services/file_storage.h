@@ -20,6 +20,7 @@ class FileStorage final : public engine::Storage {
   std::optional<std::string> Read(std::string_view name) const override;
   bool Write(std::string_view name, std::string_view bytes) override;
   void SetAside(std::string_view name) override;
+  void MoveAside(std::string_view name) override;
 
  private:
   void KeepUnderFreeName(std::string_view name) const;

@@ -11,8 +11,7 @@
 #include "engine/device/device_info.h"
 #include "engine/device/log.h"
 #include "engine/device/preferences.h"
-#include "engine/device/storage.h"
-#include "progress/player_data_manager2.h"
+#include "engine/scene/run_reset.h"
 #include "services/analytics/all_analytics_manager.h"
 
 using namespace engine;
@@ -26,15 +25,10 @@ const RunReset kReset{[] {
   SessionTracker::SessionId.clear();
 }};
 
+/// A count that is not a positive number is taken for no count at all.
 int EarlierLaunches() {
-  const auto& preferences = Device<Preferences>();
-  if (const int stored = preferences.Int(kSessionNumberKey); stored > 0) {
-    return std::min(stored, std::numeric_limits<int>::max() - 1);
-  }
-  // A first launch does not read the save file, and losing the count must not cost the progress.
-  const bool countWasLost = preferences.WereDamaged() || preferences.Contains(kSessionNumberKey);
-  const bool hasSave = Device<Storage>().Exists(Corvane::PlayerDataManager2::kSaveFileName);
-  return countWasLost && hasSave ? 1 : 0;
+  const int stored = Device<Preferences>().Int(kSessionNumberKey);
+  return stored > 0 ? std::min(stored, std::numeric_limits<int>::max() - 1) : 0;
 }
 
 }  // namespace
