@@ -2,6 +2,7 @@
 # Every launch that cannot work ends in one clear line and a plain non-zero status.
 set -euo pipefail
 game=$1
+playtest=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS=detect_leaks=0
@@ -30,8 +31,15 @@ refused "cannot open a display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODR
 refused "OpenGL ES 3.0" env SDL_VIDEODRIVER=dummy "$game" --data-dir "$scratch"
 
 mkdir "$scratch/bin"
-cp "$game" "$scratch/bin/"
+cp "$game" "$playtest" "$scratch/bin/"
 cp -r "$(dirname "$game")/../share" "$scratch/"
+pages=$scratch/share/pavonix/sprites/map/pages.json
+mv "$pages" "$scratch/pages.json"
+head -c 100 "$scratch/pages.json" >"$pages"
+refused "Map page list" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "$scratch/bin/pavonix" --data-dir "$scratch/data"
+refused "Map page list" "$scratch/bin/playtest" --data-dir "$scratch/data" </dev/null
+mv "$scratch/pages.json" "$pages"
 echo "{}" >"$scratch/share/pavonix/levels/levels.json"
 refused "Level list" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$scratch/bin/pavonix" --data-dir "$scratch/data"

@@ -5,7 +5,8 @@
 
 namespace content {
 
-/// Makes the game's five scenes known and opens the first, from which the rest follows.
+/// Makes the game's five scenes known and opens the first, from which the rest follows. Throws
+/// `std::runtime_error` first if the map's page list is damaged.
 void StartGame(engine::Scenes& scenes, const GameOptions& options);
 
 /// The managers and the canvas that last for the whole run.

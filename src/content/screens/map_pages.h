@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -20,7 +21,13 @@ struct MapPage {
   std::array<engine::Vec2, Corvane::GlobalVariables::LevelsPerMapPage> stops;
 };
 
-/// In the order of the levels. Read once from the list that tools/map_art writes with the pictures.
+/// Reads the text of assets/sprites/map/pages.json. Throws `std::runtime_error`, naming the page,
+/// unless it is an array of one page for each five levels, each with a text "title" and "picture"
+/// and five [x, y] number pairs in "stops".
+std::vector<MapPage> ParseMapPages(std::string_view text);
+
+/// In the order of the levels. Read once from the list that tools/map_art writes with the pictures;
+/// a damaged list throws as `ParseMapPages` does.
 const std::vector<MapPage>& MapPages();
 
 }  // namespace content
