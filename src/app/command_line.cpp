@@ -36,7 +36,13 @@ content::BattingModel ParseBatting(const std::string& text) {
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
   commandLine
       .add_option_function<std::string>(
-          "--data-dir", [&](const std::string& text) { options.dataFolder = text; },
+          "--data-dir",
+          [&](const std::string& text) {
+            if (text.empty()) {
+              throw CLI::ValidationError("--data-dir", "the name of the folder is empty");
+            }
+            options.dataFolder = text;
+          },
           "Where progress, settings and the log are kept")
       ->type_name("DIR");
   commandLine

@@ -22,6 +22,8 @@ refused() {
 refused "--no-such-option" "$game" --no-such-option
 refused "is not a size" "$game" --window 1280
 refused "neither swing nor tap" "$game" --batting left
+refused "the folder is empty" "$game" --data-dir ""
+refused "the folder is empty" "$playtest" --data-dir "" </dev/null
 
 touch "$scratch/file"
 refused "cannot use the data folder" "$game" --data-dir "$scratch/file/data"
