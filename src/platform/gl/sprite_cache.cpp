@@ -84,7 +84,7 @@ void SpriteCache::Clear() {
 
 SpriteCache::Sprite& SpriteCache::Find(const std::string& name) {
   if (const auto known = sprites_.find(name); known != sprites_.end()) return known->second;
-  return sprites_.emplace(name, Sprite{VectorSprite{folder_ / (name + ".svg")}}).first->second;
+  return sprites_.try_emplace(name, folder_ / (name + ".svg")).first->second;
 }
 
 bool SpriteCache::DropOldest() {

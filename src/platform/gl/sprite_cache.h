@@ -43,6 +43,8 @@ class SpriteCache {
 
  private:
   struct Sprite {
+    explicit Sprite(const std::filesystem::path& file) : drawing(file) {}
+
     VectorSprite drawing;
     std::list<Raster> rasters;
   };

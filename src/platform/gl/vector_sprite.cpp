@@ -20,6 +20,8 @@ namespace {
 /// or smaller ones would gain nothing.
 constexpr int kMostBands = 4;
 constexpr int kLeastBandPixels = 300'000;
+/// In a smaller raster a drawing may cover no pixel at all, so an empty one proves nothing.
+constexpr int kLeastTellingPixels = 32 * 32;
 
 /// Removes an attribute from a tag and returns its value, which is empty if it was not there.
 std::string TakeAttribute(std::string& tag, std::string_view name) {
@@ -33,11 +35,29 @@ std::string TakeAttribute(std::string& tag, std::string_view name) {
   return value;
 }
 
+/// Whether the text ends with the closing tag, as the whole of a file does.
+bool EndsWhole(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return last != std::string_view::npos && text.substr(0, last + 1).ends_with("</svg>");
+}
+
+bool IsClear(const engine::Image& image) {
+  for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) {
+    if (image.rgba[alpha] != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-VectorSprite::VectorSprite(const std::filesystem::path& file) {
+VectorSprite::VectorSprite(const std::filesystem::path& file) : file_(file.string()) {
+  std::ifstream source(file);
+  if (!source) {
+    Complain("it cannot be opened");
+    return;
+  }
   std::ostringstream contents;
-  contents << std::ifstream(file).rdbuf();
+  contents << source.rdbuf();
   const std::string text = contents.str();
   const std::size_t start = text.find("<svg");
   const std::size_t end = text.find('>', start);
@@ -51,9 +71,12 @@ VectorSprite::VectorSprite(const std::filesystem::path& file) {
     std::istringstream(TakeAttribute(attributes_, "viewBox")) >> origin_.x >> origin_.y >>
         size_.x >> size_.y;
   }
-  if (size_.x > 0 && size_.y > 0) return;
-  size_ = {};
-  engine::Log::Error("cannot draw the sprite " + file.string());
+  if (size_.x <= 0 || size_.y <= 0) {
+    size_ = {};
+    Complain("it has no <svg> tag with a view box");
+  } else if (!EndsWhole(body_)) {
+    Complain("it is cut short");
+  }
 }
 
 engine::Image VectorSprite::Rasterise(glm::ivec2 pixels) const {
@@ -67,6 +90,9 @@ engine::Image VectorSprite::Rasterise(glm::ivec2 pixels) const {
     std::vector<std::jthread> painters;
     for (int band = 1; band < bands; ++band) painters.emplace_back(paint, band);
     paint(0);
+  }
+  if (pixels.x * pixels.y >= kLeastTellingPixels && IsClear(image)) {
+    Complain("nothing in it can be drawn");
   }
   return image;
 }
@@ -85,6 +111,12 @@ void VectorSprite::PaintRows(engine::Image& image, int from, int to) const {
   SDL_ConvertPixels(std::min(surface->w, image.width), std::min(surface->h, to - from),
                     surface->format->format, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_RGBA32, &image.rgba[1UL * from * rowBytes], rowBytes);
+}
+
+void VectorSprite::Complain(std::string_view why) const {
+  if (!complained_.exchange(true)) {
+    engine::Log::Error(fmt::format("cannot draw the sprite {}: {}", file_, why));
+  }
 }
 
 }  // namespace platform
