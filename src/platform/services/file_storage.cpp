@@ -8,6 +8,7 @@
 
 #include "engine/device/log.h"
 #include "platform/services/open_file.h"
+#include "platform/services/save_failure_message.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -59,7 +60,7 @@ bool FileStorage::Write(std::string_view name, std::string_view bytes) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     Log::Error(fmt::format("FileStorage, cannot write {}: {}", name, error.code().message()));
-    toast_->Show("Progress could not be saved. Is the storage full?");
+    toast_->Show(SaveFailureMessage(error.code()));
     return false;
   }
   SyncFolder(folder_);
