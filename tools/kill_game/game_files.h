@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/levels/level_holders.h"
+
+/// What the game leaves on disk, read as the game itself reads it.
+namespace kill_game {
+
+/// The stars of each level, by index, in the save of `dataFolder`. Throws std::runtime_error if
+/// the game's own reader cannot read it.
+std::vector<int> SavedStars(const std::filesystem::path& dataFolder);
+
+/// The files that the game has moved aside because it could not read them, `<name>.kept-N`.
+std::vector<std::string> KeptFiles(const std::filesystem::path& dataFolder);
+
+/// The first line that a launch logged at error level. A last line cut short by a kill is passed
+/// over.
+std::optional<std::string> FirstErrorIn(const std::filesystem::path& traceFile);
+
+/// The first line of a file, if it has one.
+std::optional<std::string> FirstLineOf(const std::filesystem::path& file);
+
+/// What each level pays for its stars, from the assets beside the playtest program.
+Corvane::LevelRewardDataHolder RewardsBeside(const std::filesystem::path& program);
+
+}  // namespace kill_game
