@@ -44,7 +44,8 @@ TEST_F(LocalServicesTest, DamagedPreferencesStayUntilTheyAreReplacedAndAreThenKe
     EXPECT_EQ(ReadFile("preferences.json.kept-" + std::to_string(++kept)), damaged);
     Restart();
     Device<Preferences>().Save();
-    EXPECT_EQ(ReadFile("preferences.json.kept-" + std::to_string(kept + 1)), "");
+    EXPECT_FALSE(
+        std::filesystem::exists(PathOf("preferences.json.kept-" + std::to_string(kept + 1))));
   }
 }
 
