@@ -1,3 +1,4 @@
+#include "core/corvane_config.h"
 #include "core/game_payloads.h"
 #include "match/scoring/game_over_tracker.h"
 #include "match/scoring/score_tracker.h"
@@ -5,6 +6,7 @@
 #include "play/play_test.h"
 #include "progress/player_data_manager2.h"
 #include "services/analytics/user_properties.h"
+#include "support/coins.h"
 
 namespace {
 
@@ -43,15 +45,19 @@ TEST_F(MatchResult, TheSightScreenTellsWhatAWinTakesForTwoSeconds) {
   EXPECT_FALSE(sign.IsShown());
 }
 
-TEST_F(MatchResult, StarsGoByBallsFacedAndOnlyABetterCountIsSaved) {
+// No result screen opens here, so whatever a win pays has been saved as its innings ended.
+TEST_F(MatchResult, StarsGoByBallsFacedOnlyABetterCountIsSavedAndEachWinPaysForTheBest) {
   const struct {
     int balls, stars, saved;
   } wins[] = {{49, 1, 1}, {48, 2, 2}, {31, 2, 2}, {30, 3, 3}, {49, 1, 3}};
+  int paid = 0;
   for (const auto& win : wins) {
     Chase(win.balls, 1);
     EXPECT_EQ(GameOverTracker::gameResult, GameResult::WIN);
     EXPECT_EQ(GameOverTracker::Instance->currentGameStarCount, win.stars) << win.balls;
     EXPECT_EQ(SavedStars(), win.saved) << win.balls;
+    paid += PlayerDataManager2::Instance()->GetLevelRewardData(0).GetRewardTokens(win.saved);
+    EXPECT_EQ(Coins(), CorvaneConfig::STARTING_COIN_BALANCE + paid) << win.balls;
   }
   EXPECT_EQ(UserProperties::Instance()->pTotalMatchesWon(), 5);
 }
@@ -65,6 +71,7 @@ TEST_F(MatchResult, OneRunShortOrAnAcceptedDefeatIsALossWithoutStars) {
   GameOverTracker::Instance->ForceEndGameFromAcceptDefeat();
   EXPECT_EQ(GameOverTracker::gameResult, GameResult::LOSS);
   EXPECT_EQ(SavedStars(), 0);
+  EXPECT_EQ(Coins(), CorvaneConfig::STARTING_COIN_BALANCE);
   EXPECT_EQ(UserProperties::Instance()->pTotalMatchesLost(), 2);
 }
 

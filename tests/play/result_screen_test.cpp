@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "core/corvane_strings.h"
+#include "core/game_payloads.h"
 #include "core/navigation/screen_manager.h"
+#include "match/scoring/score_tracker.h"
 #include "play/staged_match_test.h"
 #include "progress/lives_timer.h"
 #include "progress/player_data_manager2.h"
@@ -26,16 +28,22 @@ class ResultScreenTest : public StagedMatchTest {
   }
 };
 
-TEST_F(ResultScreenTest, AWinPaysAsItsScreenOpensAndContinuePaysNothingMore) {
+TEST_F(ResultScreenTest, AWinPaysAsItsInningsEndsAndItsScreenPaysNothingHoweverOftenItOpens) {
   StartMatch();
+  while (ScoreTracker::GetTargetLeft() > 6) BallAndGoOn(6);
   TakeEvents();
-  while (results == 0) BallAndGoOn(6);
+  game->Publish(EventID::EVENT_OUTCOME_UPDATE, OutcomePayload{6}.ToMap());
+  game->Wait(0.3);
   const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
+  EXPECT_FALSE(Shows(kContinue));
+  EXPECT_EQ(Coins(), 5000 + reward);
+  EXPECT_THAT(TakeEvents(), testing::Contains("source_free_coins"));
+
+  game->Publish(EventID::EVENT_END_OF_DELIVERY);
+  game->Wait(0.3);
   EXPECT_EQ(TextOf("Title"), "YOU WIN");
   EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
-  EXPECT_EQ(Coins(), 5000 + reward);
-  EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"match_result_popup", "source_free_coins"}));
-
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("match_result_popup"));
   EXPECT_FALSE(Shows("OnClickRetry"));
   for (int stars = 0; stars <= 3; ++stars) {
     EXPECT_EQ(StarsShown(), stars);
@@ -43,17 +51,32 @@ TEST_F(ResultScreenTest, AWinPaysAsItsScreenOpensAndContinuePaysNothingMore) {
   }
   EXPECT_LT(glm::distance(game->MiddleOf("FlyingTick"), game->MiddleOf("ResultStar3")), 1);
 
+  P2::ScreenManager::Instance->ChangeScreen(P2::Screen::GameOver, P2::ScreenType::Replace);
+  game->Wait(0.3);
+  EXPECT_EQ(TextOf("RewardText"), std::to_string(reward));
+  EXPECT_EQ(Coins(), 5000 + reward);
+
   DoubleClick(kContinue);
   game->Wait(1);
-  EXPECT_THAT(TakeEvents(), testing::ElementsAre("match_result_popup", "level_2_unlocked",
-                                                 "dashboard_open", "match_play_trigger"));
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("match_result_popup", "match_result_popup",
+                                                 "level_2_unlocked", "dashboard_open",
+                                                 "match_play_trigger"));
   EXPECT_EQ(Coins(), 5000 + reward);
   ExpectOneMenuAndNoMatch();
 }
 
-TEST_F(ResultScreenTest, AWinsCoinsOutliveLeavingTheGameOnItsScreen) {
+// Leaving is as good as quitting, and the result screen would open 3 s after the winning ball.
+TEST_F(ResultScreenTest, AWinsCoinsOutliveLeavingTheGameBeforeItsScreenOpens) {
   StartMatch();
-  while (results == 0) BallAndGoOn(6);
+  while (results == 0) {
+    game->Publish(EventID::EVENT_OUTCOME_UPDATE, OutcomePayload{6}.ToMap());
+    game->Wait(0.3);
+    if (results == 0) {
+      game->Publish(EventID::EVENT_END_OF_DELIVERY);
+      game->Wait(0.3);
+    }
+  }
+  EXPECT_FALSE(Shows(kContinue));
   const int reward = PlayerDataManager2::Instance()->GetLevelRewardData(0).tokens_3_Star;
   OpenMap();
   EXPECT_EQ(Coins(), 5000 + reward);

@@ -41,14 +41,11 @@ void CoinLedger::Notice(EventID event, const Payload& payload) {
   }
 }
 
-void CoinLedger::Forget() {
-  mayPayForWicket_ = hasJustWon_ = false;
-  prize_.reset();
-}
+void CoinLedger::Forget() { mayPayForWicket_ = false; }
 
 void CoinLedger::Check(const playtest::Driver& driver) {
   BookPaidSave(driver);
-  BookPrize(driver);
+  BookPrize();
   const int booked = CorvaneConfig::STARTING_COIN_BALANCE + credits_ - debits_;
   const int held = StoreManager::GetBalance(StoreManager::COINS_ITEM_ID);
   if (held != booked) {
@@ -63,19 +60,13 @@ void CoinLedger::BookPaidSave(const playtest::Driver& driver) {
   debits_ += std::min(kSavePriceStep * ++paidSaves_, CorvaneConfig::MAX_SAVE_ME_COST);
 }
 
-void CoinLedger::BookPrize(const playtest::Driver& driver) {
-  if (std::exchange(hasJustWon_, false)) {
-    const int level = GlobalVariables::CurrentSelectedLevelIndex;
-    int& stars = bestStars_.at(level);
-    stars = std::max(stars, P2::GameOverTracker::Instance->currentGameStarCount);
-    prize_ = PlayerDataManager2::Instance()->GetLevelRewardData(level).GetRewardTokens(stars);
-  }
-  if (!prize_) return;
-  // The result screen pays as it opens.
-  if (driver.World().FindObject("OnClickContinueToMainMenu") != nullptr) {
-    credits_ += *prize_;
-    prize_.reset();
-  }
+void CoinLedger::BookPrize() {
+  if (!std::exchange(hasJustWon_, false)) return;
+  // The win has paid as its innings ended, for the best stars that the level has had.
+  const int level = GlobalVariables::CurrentSelectedLevelIndex;
+  int& stars = bestStars_.at(level);
+  stars = std::max(stars, P2::GameOverTracker::Instance->currentGameStarCount);
+  credits_ += PlayerDataManager2::Instance()->GetLevelRewardData(level).GetRewardTokens(stars);
 }
 
 }  // namespace soak

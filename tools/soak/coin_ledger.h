@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "core/corvane_config.h"
 #include "playtest/driver.h"
@@ -15,7 +14,7 @@ class CoinLedger {
  public:
   /// Takes each publication.
   void Notice(EventID event, const Payload& payload);
-  /// The game has quit: a prize whose screen did not open is gone.
+  /// The game has quit, and with it any offer to pay for a wicket.
   void Forget();
   /// Books what the last frames show. Throws std::runtime_error if the store then differs.
   void Check(const playtest::Driver& driver);
@@ -25,7 +24,7 @@ class CoinLedger {
 
  private:
   void BookPaidSave(const playtest::Driver& driver);
-  void BookPrize(const playtest::Driver& driver);
+  void BookPrize();
 
   int credits_ = 0;
   int debits_ = 0;
@@ -35,7 +34,6 @@ class CoinLedger {
   int paidSaves_ = 0;
   bool mayPayForWicket_ = false;
   bool hasJustWon_ = false;
-  std::optional<int> prize_;
 };
 
 }  // namespace soak

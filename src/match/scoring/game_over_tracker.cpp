@@ -3,6 +3,7 @@
 #include "match/scoring/score_tracker.h"
 #include "progress/player_data_manager2.h"
 #include "progress/selected_level.h"
+#include "progress/store_manager.h"
 #include "services/analytics/all_analytics_manager.h"
 #include "services/analytics/user_properties.h"
 
@@ -29,6 +30,7 @@ GameOverTracker::GameOverTracker() {
 void GameOverTracker::ForceEndGameFromAcceptDefeat() {
   hasGameEnded = true;
   gameResult = GameResult::LOSS;
+  PayCoinReward();
   EventMatchCompleted();
   OvroEventHandler::TriggerEvent(EventID::EVENT_ANNOUNCE_GAME_OVER, gameResult);
 }
@@ -41,7 +43,9 @@ void GameOverTracker::OnCreate() {
 void GameOverTracker::Callback_End_Of_Innings() {
   CheckForGameOverCondition();
   UpdateStarCount();
-  if (hasGameEnded) EventMatchCompleted();
+  if (!hasGameEnded) return;
+  PayCoinReward();
+  EventMatchCompleted();
 }
 
 void GameOverTracker::CheckForGameOverCondition() {
@@ -57,9 +61,18 @@ void GameOverTracker::CheckForGameOverCondition() {
 void GameOverTracker::UpdateStarCount() {
   if (gameResult != GameResult::WIN) return;
   currentGameStarCount = IsWithin(kThreeStarLimit) ? 3 : IsWithin(kTwoStarLimit) ? 2 : 1;
-  if (SelectedLevel::SavedStars() >= currentGameStarCount) return;
-  SelectedLevel::SavedStats().UpdateObjectiveStatus(currentGameStarCount);
-  PlayerDataManager2::Instance()->SaveData();
+  // The payment that follows saves the stars along with the coins.
+  if (SelectedLevel::SavedStars() < currentGameStarCount) {
+    SelectedLevel::SavedStats().UpdateObjectiveStatus(currentGameStarCount);
+  }
+}
+
+void GameOverTracker::PayCoinReward() {
+  // The level's best stars so far, whatever this match earned: the result screen shows the same.
+  const int coinReward =
+      gameResult == GameResult::WIN ? SelectedLevel::CoinsFor(SelectedLevel::SavedStars()) : 0;
+  AllAnalyticsManager::instance->RecordSourceCoinsEconomyEvent("match", coinReward);
+  StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward);
 }
 
 void GameOverTracker::EventMatchCompleted() {

@@ -5,7 +5,11 @@
 
 namespace Corvane::P2 {
 
-/// Decides the result when the innings ends, awards and saves the stars, and books the match.
+/// Decides the result when the innings ends, awards the stars and pays the coins, and books the
+/// match.
+///
+/// A win's stars and coins reach the save file in one write, as the innings ends, so that the game
+/// cannot be left with one and without the other, however it is stopped before the result screen.
 class GameOverTracker : public BusComponent {
  public:
   static inline engine::Ref<GameOverTracker> Instance;
@@ -17,7 +21,7 @@ class GameOverTracker : public BusComponent {
 
   GameOverTracker();
 
-  /// The player declined to save his wicket: books a loss, then announces it.
+  /// The player declined to save his wicket: pays nothing and books a loss, then announces it.
   void ForceEndGameFromAcceptDefeat();
 
  protected:
@@ -27,6 +31,9 @@ class GameOverTracker : public BusComponent {
   void Callback_End_Of_Innings();
   void CheckForGameOverCondition();
   void UpdateStarCount();
+  /// After a win, credits the coins of the level's best stars, which writes the save file; after a
+  /// loss, 0. Either way it is recorded.
+  static void PayCoinReward();
   static void EventMatchCompleted();
 
   bool hasGameEnded = false;

@@ -10,7 +10,6 @@
 #include "match/pavonix_sound_manager.h"
 #include "match/scoring/game_over_tracker.h"
 #include "progress/selected_level.h"
-#include "progress/store_manager.h"
 #include "screens/menu/career_map_ui.h"
 #include "services/analytics/all_analytics_manager.h"
 
@@ -46,18 +45,12 @@ void GameOverUi::OnEnable() {
   StartRoutine(PerformStarAnimation());
   if (const auto& sound = Onboarding::PavonixSoundManager::Instance) sound->PlayGameOverUiSound();
   EventMatchResultPopup_Trigger();
-  PayReward();
 }
 
 void GameOverUi::SetDataForUi() {
   _gameResult = GameOverTracker::gameResult;
   starCount = SelectedLevel::SavedStars();
   coinReward = IsWin() ? SelectedLevel::CoinsFor(starCount) : 0;
-}
-
-void GameOverUi::PayReward() const {
-  EventSourceFreeCoins();
-  StoreManager::Give(StoreManager::COINS_ITEM_ID, coinReward * rewardMultiplier);
 }
 
 void GameOverUi::InitializeObjectives() {
@@ -88,7 +81,6 @@ void GameOverUi::UpdateHeader() {
 
 void GameOverUi::SetupRewards() {
   rewardText->text = std::to_string(coinReward);
-  rewardMultiplier = 1;
 }
 
 Routine GameOverUi::PerformStarAnimation() {
@@ -119,10 +111,6 @@ void GameOverUi::EventMatchResultPopup_Retry() {
 
 void GameOverUi::EventMatchResultPopup_Next() {
   AllAnalyticsManager::instance->RecordMatchResultPopup("next");
-}
-
-void GameOverUi::EventSourceFreeCoins() const {
-  AllAnalyticsManager::instance->RecordSourceCoinsEconomyEvent("match", coinReward);
 }
 
 }  // namespace Corvane::P2

@@ -9,9 +9,9 @@
 
 namespace Corvane::P2 {
 
-/// The result screen. Its stars are the level's best so far, whatever this match earned, and a win
-/// pays the coins for those stars as the screen opens, so that they are saved whatever happens to
-/// the game on this screen.
+/// The result screen. Its stars are the level's best so far, whatever this match earned, and after a
+/// win it shows the coins for those stars, which the match paid as it ended. It pays nothing itself,
+/// however often it opens.
 class GameOverUi final : public Singleton<GameOverUi> {
  public:
   static constexpr int kStars = 3;
@@ -53,8 +53,6 @@ class GameOverUi final : public Singleton<GameOverUi> {
   void SaveTickStartPosition();
   void UpdateHeader();
   void SetupRewards();
-  /// Credits what the screen shows, and saves.
-  void PayReward() const;
   engine::Routine PerformStarAnimation();
   void ResetTicksToStartPosition();
   bool IsWin() const { return _gameResult == GameResult::WIN; }
@@ -62,14 +60,12 @@ class GameOverUi final : public Singleton<GameOverUi> {
   static void EventMatchResultPopup_Trigger();
   static void EventMatchResultPopup_Retry();
   static void EventMatchResultPopup_Next();
-  void EventSourceFreeCoins() const;
 
   GameResult _gameResult = GameResult::IN_PROGRESS;
   int starCount = 0;
   engine::Wait waitBetweenStarsObject;
   std::array<engine::Vec2, kStars> tickStartPosition;
   int coinReward = 0;
-  int rewardMultiplier = 1;
 };
 
 }  // namespace Corvane::P2
