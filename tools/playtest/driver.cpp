@@ -104,6 +104,7 @@ Driver::~Driver() {
 const Options& Driver::LaunchedWith() const { return state_->options; }
 
 void Driver::Step() {
+  if (state_->options.quitRequested && *state_->options.quitRequested) throw QuitRequested{};
   MoveClock(1.0 / kFramesPerSecond);
   if (!World().IsPaused()) {
     state_->trace.time = static_cast<double>(World().FrameCount() + 1) / kFramesPerSecond;

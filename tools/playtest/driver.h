@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,7 +33,13 @@ struct Options {
   content::GameOptions game;
   /// Sees every log line, if it is given.
   engine::Log::Sink onLog;
+  /// Once this is set, which a signal handler may do, the next frame throws QuitRequested.
+  const std::atomic<bool>* quitRequested = nullptr;
 };
+
+/// Thrown in place of a frame once the game has been asked to quit. It is no std::exception, so
+/// that it passes whatever handles the failure of a command.
+struct QuitRequested {};
 
 /// The real game without a window, on a simulated clock, as fast as it will go. It launches when
 /// made and quits when destroyed; one exists at a time. The calendar follows game time, and goes on
@@ -52,7 +59,8 @@ class Driver {
   /// Game seconds since launch.
   double Time() const { return engine::GameTime(); }
 
-  /// One frame. While the application is paused only the calendar moves.
+  /// One frame. While the application is paused only the calendar moves. Throws QuitRequested in
+  /// place of it when the game has been asked to quit.
   void Step();
   void Wait(double seconds);
   /// Runs until `condition` holds, which may be at once. `what` names it in the failure.
