@@ -2,27 +2,87 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+
+#include "core/game_payloads.h"
+#include "kill_game/game_files.h"
 #include "kill_game/game_process.h"
 #include "playtest/temporary_folder.h"
 
 namespace {
 
+using kill_game::GameProcess;
+using kill_game::Json;
+
 // With this seed the expert wins level 1.
 constexpr std::uint64_t kWinningSeed = 2;
 
-TEST(KillGame, TheRealGameKilledOnTheResultScreenAfterAWinKeepsThatWinsCoins) {
-  const playtest::TemporaryFolder folder;
-  const kill_game::Launch launch{.program = PLAYTEST_PROGRAM,
-                                 .dataFolder = folder.Path() / "data",
-                                 .seed = kWinningSeed,
-                                 .traceFile = folder.Path() / "trace.jsonl",
-                                 .errorFile = folder.Path() / "stderr.txt"};
+struct Stop {
+  const char* how;
+  int signal;
+};
+
+class KillGame : public testing::Test {
+ protected:
+  playtest::TemporaryFolder folder;
+  kill_game::Launch launch{.program = PLAYTEST_PROGRAM,
+                           .dataFolder = folder.Path() / "data",
+                           .seed = kWinningSeed,
+                           .traceFile = folder.Path() / "trace.jsonl",
+                           .errorFile = folder.Path() / "stderr.txt"};
+
+  /// Launches, and gives the coins that the map shows.
+  int Launch(GameProcess& game) const {
+    game.Ask("await OpenSettings");
+    return game.NumberShown("CoinsText");
+  }
+
+  /// What level 1 pays for the stars that the save holds for it.
+  int RewardSaved() const {
+    const auto rewards = kill_game::RewardsBeside(launch.program);
+    return rewards.rewardData.at(0).GetRewardTokens(
+        kill_game::ReadSave(launch.dataFolder).stars.at(0));
+  }
+};
+
+/// Holds for the first line that the save logs once it has been written, after a win is announced.
+std::function<bool(const Json&)> WinWritten() {
+  return [announced = false](const Json& line) mutable {
+    announced =
+        announced || (line.value("event", "") == "EVENT_ANNOUNCE_GAME_OVER" &&
+                      line.value("payload", 0) == static_cast<int>(Corvane::GameResult::WIN));
+    return announced && line.value("log", "").starts_with("PlayerDataManager, SaveData");
+  };
+}
+
+TEST_F(KillGame, AWinOutlivesTheGameStoppedBetweenItsLastBallAndItsResultScreen) {
+  for (const auto& [how, signal] : {Stop{"killed", SIGKILL}, Stop{"quit by SIGTERM", SIGTERM}}) {
+    std::filesystem::remove_all(launch.dataFolder);
+    int coins = 0;
+    {
+      GameProcess game(launch);
+      coins = Launch(game);
+      game.Ask("level 1");
+      game.WatchTrace(WinWritten());
+      game.KillOnceSeen({}, signal);
+      EXPECT_THROW(game.Ask("bat expert"), kill_game::Killed) << how;
+      if (signal == SIGTERM) {
+        EXPECT_EQ(game.Status(), 0) << how;
+      }
+    }
+    GameProcess game(launch);
+    EXPECT_GT(kill_game::ReadSave(launch.dataFolder).stars.at(0), 0) << how;
+    EXPECT_EQ(Launch(game), coins + RewardSaved()) << how;
+  }
+}
+
+TEST_F(KillGame, TheRealGameKilledOnTheResultScreenAfterAWinKeepsThatWinsCoins) {
   int coins = 0;
   int reward = 0;
   {
-    kill_game::GameProcess game(launch);
-    game.Ask("await OpenSettings");
-    coins = game.NumberShown("CoinsText");
+    GameProcess game(launch);
+    coins = Launch(game);
     game.Ask("level 1");
     ASSERT_TRUE(game.Ask("bat expert").at("won").get<bool>());
     reward = game.NumberShown("RewardText");
@@ -30,20 +90,20 @@ TEST(KillGame, TheRealGameKilledOnTheResultScreenAfterAWinKeepsThatWinsCoins) {
     game.Ask("wait 1");
     ASSERT_TRUE(game.Kill());
   }
-  kill_game::GameProcess game(launch);
-  game.Ask("await OpenSettings");
-  EXPECT_EQ(game.NumberShown("CoinsText"), coins + reward);
+  GameProcess game(launch);
+  EXPECT_EQ(Launch(game), coins + reward);
 }
 
 // A fault is thrown, naming the seed. The kill_game program plans the same kills from it.
-TEST(KillGame, AShortSliceOfRandomKillsTakesNoCoinsNorStars) {
+TEST(KillGameSlice, AShortSliceOfRandomKillsTakesNoCoinsNorStars) {
   const playtest::TemporaryFolder folder;
   const kill_game::Report report = kill_game::Run({.dataFolder = folder.Path(),
                                                    .program = PLAYTEST_PROGRAM,
-                                                   .seed = 1,
+                                                   .seed = 10,
                                                    .rounds = 2,
                                                    .kills = 3});
   EXPECT_GE(report.kills, 4);
+  EXPECT_GT(report.killsIn.at("after the winning ball"), 0);
   EXPECT_GT(report.killsOnResultScreen, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "progress/player_data_manager2.h"
 #include "progress/save/player_data_json.h"
 #include "progress/save/save_wrapper.h"
+#include "progress/store_manager.h"
 
 namespace kill_game {
 namespace {
@@ -24,7 +25,7 @@ std::string ReadWhole(const fs::path& file) {
 
 }  // namespace
 
-std::vector<int> SavedStars(const fs::path& dataFolder) {
+SavedProgress ReadSave(const fs::path& dataFolder) {
   const fs::path file = dataFolder / Corvane::PlayerDataManager2::kSaveFileName;
   // Before the first save the game starts afresh, as it would with this.
   PlayerData data;
@@ -36,9 +37,13 @@ std::vector<int> SavedStars(const fs::path& dataFolder) {
       throw std::runtime_error(fmt::format("the save cannot be read: {}", error.what()));
     }
   }
-  std::vector<int> stars;
-  for (const auto& level : data.levelStats) stars.push_back(level.GetStarsAchieved());
-  return stars;
+  SavedProgress saved;
+  const Corvane::VirtualItem* coins =
+      data.StoreInventory ? data.StoreInventory->Find(Corvane::StoreManager::COINS_ITEM_ID)
+                          : nullptr;
+  if (coins) saved.coins = coins->GetBalance();
+  for (const auto& level : data.levelStats) saved.stars.push_back(level.GetStarsAchieved());
+  return saved;
 }
 
 std::vector<std::string> KeptFiles(const fs::path& dataFolder) {

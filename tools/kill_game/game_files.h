@@ -10,9 +10,16 @@
 /// What the game leaves on disk, read as the game itself reads it.
 namespace kill_game {
 
-/// The stars of each level, by index, in the save of `dataFolder`. Throws std::runtime_error if
-/// the game's own reader cannot read it.
-std::vector<int> SavedStars(const std::filesystem::path& dataFolder);
+/// What the save of a data folder holds that a kill must not take.
+struct SavedProgress {
+  int coins = 0;
+  /// By level index.
+  std::vector<int> stars;
+};
+
+/// The save of `dataFolder`, or no coins and no stars without one. Throws std::runtime_error if the
+/// game's own reader cannot read it.
+SavedProgress ReadSave(const std::filesystem::path& dataFolder);
 
 /// The files that the game has moved aside because it could not read them, `<name>.kept-N`.
 std::vector<std::string> KeptFiles(const std::filesystem::path& dataFolder);

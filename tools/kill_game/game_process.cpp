@@ -21,6 +21,9 @@
 namespace kill_game {
 namespace {
 
+/// How often the trace is read while a sign is awaited.
+constexpr std::chrono::milliseconds kTraceReadInterval{1};
+
 [[noreturn]] void ThrowSystemError(const std::string& what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
@@ -63,10 +66,11 @@ GameProcess::~GameProcess() {
     }
   }
   close(channel_);
+  if (trace_ >= 0) close(trace_);
 }
 
 Json GameProcess::Ask(const std::string& command) {
-  if (killAt_ && Clock::now() >= *killAt_ && Kill()) throw Killed{};
+  if (killAt_ && Clock::now() >= *killAt_ && Kill(killWith_)) throw Killed{};
   const std::string line = command + '\n';
   for (std::size_t sent = 0; sent < line.size();) {
     const ssize_t count = send(channel_, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
@@ -116,25 +120,37 @@ void GameProcess::Quit() {
   if (Status() != 0) throw std::runtime_error("at the end of its input, " + Ending());
 }
 
+void GameProcess::WatchTrace(std::function<bool(const Json& line)> sign) {
+  sign_ = {};
+  seenAt_.reset();
+  killOnceSeen_.reset();
+  ReadTrace();
+  // The game is between commands, so what it has traced so far is all there, and stays unread.
+  traceRead_.erase(0, traceRead_.rfind('\n') + 1);
+  sign_ = std::move(sign);
+}
+
 bool GameProcess::Receive(const std::string& command) {
   const Clock::time_point patience = Clock::now() + kPatience;
   for (;;) {
-    const Clock::time_point until = killAt_ ? std::min(*killAt_, patience) : patience;
+    if (sign_) ReadTrace();
+    const Clock::time_point now = Clock::now();
+    if (killAt_ && now >= *killAt_) {
+      if (Kill(killWith_)) throw Killed{};
+      return false;
+    }
+    if (now >= patience) Fail(command, fmt::format("no answer in {} minutes", kPatience.count()));
+
+    Clock::time_point until = killAt_ ? std::min(*killAt_, patience) : patience;
+    if (sign_ && !seenAt_) until = std::min(until, now + kTraceReadInterval);
     const auto wait = std::max<std::int64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(until - Clock::now()).count(), 0);
+        std::chrono::duration_cast<std::chrono::nanoseconds>(until - now).count(), 0);
     const timespec timeout{.tv_sec = wait / 1'000'000'000, .tv_nsec = wait % 1'000'000'000};
     pollfd watch{.fd = channel_, .events = POLLIN};
     const int ready = ppoll(&watch, 1, &timeout, nullptr);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) ThrowSystemError("cannot wait for the game");
-    if (ready == 0) {
-      if (Clock::now() < until) continue;
-      if (until == killAt_) {
-        if (Kill()) throw Killed{};
-        return false;
-      }
-      Fail(command, fmt::format("no answer in {} minutes", kPatience.count()));
-    }
+    if (ready == 0) continue;
     std::array<char, 4096> bytes;
     const ssize_t count = read(channel_, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
@@ -145,11 +161,36 @@ bool GameProcess::Receive(const std::string& command) {
   }
 }
 
-bool GameProcess::Kill() {
-  // Once reaped, the number may be another process's.
-  if (!status_) kill(pid_, SIGKILL);
-  const int status = Status();
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+void GameProcess::ReadTrace() {
+  if (seenAt_) return;
+  // The game makes the trace as it starts.
+  if (trace_ < 0) trace_ = open(launch_.traceFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (trace_ < 0) return;
+  std::array<char, 4096> bytes;
+  for (ssize_t count = 0; (count = read(trace_, bytes.data(), bytes.size())) > 0;) {
+    traceRead_.append(bytes.data(), static_cast<std::size_t>(count));
+  }
+  if (!sign_) return;
+  for (std::size_t end = 0; !seenAt_ && (end = traceRead_.find('\n')) != std::string::npos;) {
+    const Json line = Json::parse(traceRead_.substr(0, end), nullptr, false);
+    traceRead_.erase(0, end + 1);
+    if (line.is_discarded() || !sign_(line)) continue;
+    seenAt_ = Clock::now();
+    if (killOnceSeen_) KillAt(*seenAt_ + *killOnceSeen_, killWith_);
+  }
+}
+
+bool GameProcess::Kill(int signal) {
+  // Once reaped, the number may be another process's; until then it is the game's, even ended.
+  if (status_) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    status_ = status;
+    return false;
+  }
+  kill(pid_, signal);
+  Status();
+  return true;
 }
 
 int GameProcess::Status() {

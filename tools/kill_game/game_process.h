@@ -3,8 +3,10 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct Launch {
   std::filesystem::path errorFile;
 };
 
-/// Thrown when the game has been killed at the moment that was set for it.
+/// Thrown when the game has been stopped by a signal at the moment that was set for it.
 struct Killed {};
 
 /// One launch of the real game without a window: playtest (docs/playtest.md) as a child process,
@@ -45,9 +47,25 @@ class GameProcess {
   /// Kills a game that is still running.
   ~GameProcess();
 
-  /// From now on, the game is killed with SIGKILL at `moment`, or at once if it has passed: while
-  /// it works on a command, while it waits for the next, or while it quits.
-  void KillAt(Clock::time_point moment) { killAt_ = moment; }
+  /// From now on, the game is sent `signal` at `moment`, or at once if it has passed: while it
+  /// works on a command, while it waits for the next, or while it quits. SIGTERM quits it as the
+  /// end of its input would, and SIGKILL leaves it no time to do anything.
+  void KillAt(Clock::time_point moment, int signal = SIGKILL) {
+    killAt_ = moment;
+    killWith_ = signal;
+  }
+
+  /// From now on, while it waits for the game, it reads the trace as the game writes it, and notes
+  /// when `sign` first holds for a line, in order. Only lines written from now on count, and the
+  /// last watch is forgotten, with its kill.
+  void WatchTrace(std::function<bool(const Json& line)> sign);
+  /// When the sign of WatchTrace was seen, if it has been.
+  std::optional<Clock::time_point> SeenAt() const { return seenAt_; }
+  /// The game is sent `signal` `delay` after the sign of WatchTrace is seen.
+  void KillOnceSeen(Clock::duration delay, int signal = SIGKILL) {
+    killOnceSeen_ = delay;
+    killWith_ = signal;
+  }
 
   /// Sends one command and gives the whole answer. Throws Killed if the moment to kill comes first.
   Json Ask(const std::string& command);
@@ -59,16 +77,18 @@ class GameProcess {
   /// Closes the game's input, so that it quits, and waits for it. Throws Killed if the moment to
   /// kill comes first.
   void Quit();
-  /// Kills the game with SIGKILL now, and waits for its end. Gives false if it had already ended by
+  /// Sends the game `signal` now, and waits for its end. Gives false if it had already ended by
   /// itself.
-  bool Kill();
+  bool Kill(int signal = SIGKILL);
+  /// Waits for the game's end, if need be, and gives its status as waitpid tells it.
+  int Status();
 
  private:
   /// Waits for more of the game's output, and gives false at its end. Kills the game if the moment
   /// comes first.
   bool Receive(const std::string& command);
-  /// Waits for the game's end, if need be, and gives its status.
-  int Status();
+  /// Takes the lines that the trace has gained, and sets the moment to kill once the sign shows.
+  void ReadTrace();
   /// How the game ended, and where to look for why.
   std::string Ending();
   [[noreturn]] static void Fail(const std::string& command, const std::string& what);
@@ -78,7 +98,15 @@ class GameProcess {
   int channel_ = -1;
   std::string received_;
   std::optional<Clock::time_point> killAt_;
+  int killWith_ = SIGKILL;
   std::optional<int> status_;
+
+  std::function<bool(const Json&)> sign_;
+  int trace_ = -1;
+  /// What has been read of the trace since its last whole line.
+  std::string traceRead_;
+  std::optional<Clock::time_point> seenAt_;
+  std::optional<Clock::duration> killOnceSeen_;
 };
 
 }  // namespace kill_game

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/game_payloads.h"
 #include "engine/time/random.h"
 #include "kill_game/game_files.h"
 #include "kill_game/game_process.h"
@@ -23,8 +24,10 @@ constexpr std::array kLevels{1, 2};
 /// Long enough for the stars of the result screen to fly in.
 constexpr int kSecondsOnResultScreen = 3;
 
-/// The parts of the flow, in their order. The five of a match come once for each level.
-enum class Part { Launch, Start, Bat, ResultScreen, Continue, BackOnMap, Quit };
+/// The parts of the flow, in their order. The six of a match come once for each level. The time
+/// after the winning ball is the end of the batting, from the moment the game announces the win
+/// until the result screen opens; a match that is lost goes without it.
+enum class Part { Launch, Start, Bat, AfterWin, ResultScreen, Continue, BackOnMap, Quit };
 
 struct PartName {
   /// For the report.
@@ -37,6 +40,7 @@ constexpr std::array kPartNames = std::to_array<PartName>({
     {"launch", "the launch"},
     {"start", "the start of level {}"},
     {"bat", "the batting of level {}"},
+    {"after the winning ball", "the time after the winning ball of level {}"},
     {"result screen", "the result screen of level {}"},
     {"continue", "the Continue of level {}"},
     {"back on the map", "the return to the map after level {}"},
@@ -46,7 +50,7 @@ constexpr std::array kPartNames = std::to_array<PartName>({
 /// Each part of the flow that a launch may go through.
 class Slot {
  public:
-  static constexpr int kPartsOfMatch = 5;
+  static constexpr int kPartsOfMatch = 6;
   static constexpr int kCount = 2 + kPartsOfMatch * static_cast<int>(kLevels.size());
 
   static Slot Launch() { return Slot(0); }
@@ -64,6 +68,8 @@ class Slot {
   }
   /// Continue included.
   bool IsOnResultScreen() const { return Kind() == Part::ResultScreen || Kind() == Part::Continue; }
+  /// From the winning ball until the player leaves the result screen.
+  bool HasAWinAtStake() const { return Kind() == Part::AfterWin || IsOnResultScreen(); }
   int Level() const { return kLevels.at(std::max(0, index_ - 1) / kPartsOfMatch); }
   const char* Brief() const { return kPartNames.at(static_cast<int>(Kind())).brief; }
   std::string Full() const {
@@ -140,7 +146,7 @@ class Session {
       Enter(game, Slot::Launch());
       game.Ask("await OpenSettings");
       ExpectNothingKept();
-      books_->CheckLaunch(game.NumberShown("CoinsText"), SavedStars(DataFolder()));
+      books_->CheckLaunch(game.NumberShown("CoinsText"), ReadSave(DataFolder()));
       uncheckedKills_.clear();
       while (match_ < static_cast<int>(kLevels.size())) PlayMatch(game);
       Enter(game, Slot::Quit());
@@ -169,7 +175,16 @@ class Session {
     game.Ask(fmt::format("level {}", level));
 
     Enter(game, Slot::Of(match, Part::Bat));
-    report_.wins += game.Ask("bat expert").at("won").get<bool>() ? 1 : 0;
+    const Slot afterWin = Slot::Of(match, Part::AfterWin);
+    game.WatchTrace(IsWinAnnounced);
+    if (plan_ && plan_->slot == afterWin) game.KillOnceSeen(PlannedDelay());
+    try {
+      report_.wins += game.Ask("bat expert").at("won").get<bool>() ? 1 : 0;
+    } catch (const Killed&) {
+      if (game.SeenAt()) Enter(game, afterWin, *game.SeenAt());
+      throw;
+    }
+    if (game.SeenAt()) Enter(game, afterWin, *game.SeenAt());
 
     Enter(game, Slot::Of(match, Part::ResultScreen));
     books_->ShowReward(game.NumberShown("RewardText"));
@@ -193,15 +208,21 @@ class Session {
     }));
   }
 
+  static bool IsWinAnnounced(const Json& line) {
+    return line.value("event", "") == "EVENT_ANNOUNCE_GAME_OVER" &&
+           line.value("payload", 0) == static_cast<int>(Corvane::GameResult::WIN);
+  }
+
   /// Any part that this launch will go through: its start, those of the matches left, and its end.
-  /// A result screen is twice as likely as any other part, for a win's coins are at stake there.
+  /// The time after the winning ball and the result screen are twice as likely as any other part,
+  /// for a win's stars and coins are at stake there.
   KillPlan PlanKill() {
     std::vector<Slot> slots{Slot::Launch()};
     for (int match = match_; match < static_cast<int>(kLevels.size()); ++match) {
       for (int part = static_cast<int>(Part::Start); part <= static_cast<int>(Part::BackOnMap);
            ++part) {
         const Slot slot = Slot::Of(match, static_cast<Part>(part));
-        slots.insert(slots.end(), slot.IsOnResultScreen() ? 2 : 1, slot);
+        slots.insert(slots.end(), slot.HasAWinAtStake() ? 2 : 1, slot);
       }
     }
     slots.push_back(Slot::Quit());
@@ -209,23 +230,27 @@ class Session {
     return {slot, chance_.Real()};
   }
 
-  /// Measures the part that is left, and sets the kill if it is planned for this one.
-  void Enter(GameProcess& game, Slot slot) {
-    Leave();
+  /// Measures the part that is left, and sets the kill if it is planned for this one. The part
+  /// began `at`, which may have passed.
+  void Enter(GameProcess& game, Slot slot, Clock::time_point at = Clock::now()) {
+    Leave(at);
     slot_ = slot;
-    enteredAt_ = Clock::now();
-    if (plan_ && plan_->slot == slot) {
-      const Timing& timing = timings_.at(slot.Index());
-      const Seconds delay = plan_->fraction * timing.total / std::max(timing.count, 1);
-      game.KillAt(enteredAt_ + std::chrono::duration_cast<Clock::duration>(delay));
-    }
+    enteredAt_ = at;
+    if (plan_ && plan_->slot == slot) game.KillAt(enteredAt_ + PlannedDelay());
   }
 
-  void Leave() {
+  void Leave(Clock::time_point at = Clock::now()) {
     if (!slot_) return;
     Timing& timing = timings_.at(slot_->Index());
-    timing.total += Clock::now() - enteredAt_;
+    timing.total += at - enteredAt_;
     ++timing.count;
+  }
+
+  /// From the start of the planned part: the planned share of the time that it takes on average.
+  Clock::duration PlannedDelay() const {
+    const Timing& timing = timings_.at(plan_->slot.Index());
+    return std::chrono::duration_cast<Clock::duration>(plan_->fraction * timing.total /
+                                                       std::max(timing.count, 1));
   }
 
   void NoteKill() {
