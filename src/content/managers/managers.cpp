@@ -8,6 +8,7 @@
 #include "progress/game_intelligence.h"
 #include "progress/lives_timer.h"
 #include "progress/player_data_manager2.h"
+#include "progress/save/owed_writes.h"
 #include "progress/store_manager.h"
 #include "screens/menu/career_map_ui.h"
 #include "services/ads/generic_ad_manager2.h"
@@ -50,6 +51,7 @@ void AddProgressManagers(SceneObject& scene) {
 
   scene.AddChild("GameIntelligence").Add<GameIntelligence>();
   scene.AddChild("LivesTimer").Add<LivesTimer>();
+  scene.AddChild("OwedWrites").Add<OwedWrites>();
 }
 
 void AddServiceManagers(SceneObject& scene) {

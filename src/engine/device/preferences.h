@@ -23,7 +23,7 @@ class Preferences {
   virtual void Remove(std::string_view key) = 0;
   virtual void RemoveAll() = 0;
 
-  /// Never throws: a failure is logged and shown to the player, and the next save tries again.
+  /// Never throws. What fails to reach the disk is owed, and written again later (`Storage`).
   virtual void Save() = 0;
 };
 

@@ -18,15 +18,20 @@ class Storage {
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
 
   /// Replaces the file all at once, and returns when the new bytes are on the disk. On failure the
-  /// old file stays, an error is logged, the player is told and the answer is false.
+  /// old file stays, the answer is false, and the new bytes are owed until a write of that file
+  /// succeeds. The first failure of a run, which lasts until nothing is owed, is logged as an error
+  /// and told to the player; the others are not.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+
+  /// Tries again to write the newest bytes of each file that is owed. True if nothing is owed now.
+  virtual bool WriteOwed() = 0;
 
   /// Spares the present file: the next `Write` first moves it to a name that is not yet taken, and
   /// logs that name. Until then it stays in place, so a run that never writes changes nothing.
   virtual void SetAside(std::string_view name) = 0;
 
   /// Moves the present file to a name that is not yet taken, now, and logs that name. Without such
-  /// a file it does nothing.
+  /// a file it does nothing. Either way, the bytes owed to that name are forgotten.
   virtual void MoveAside(std::string_view name) = 0;
 };
 

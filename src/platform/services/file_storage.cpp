@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -47,24 +48,26 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
 
 bool FileStorage::Write(std::string_view name, std::string_view bytes) {
   const std::string target(name);
-  const fs::path temporary = folder_ / (target + ".tmp");
-  try {
-    OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(bytes);
-    file.Sync();
-    file.Close();
-    if (toSetAside_.contains(target) && Exists(target)) KeepUnderFreeName(target);
-    toSetAside_.erase(target);
-    fs::rename(temporary, folder_ / target);
-  } catch (const std::system_error& error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    Log::Error(fmt::format("FileStorage, cannot write {}: {}", name, error.code().message()));
-    toast_->Show(SaveFailureMessage(error.code()));
+  const std::error_code error = Replace(target, bytes);
+  if (error) {
+    owed_.insert_or_assign(target, std::string(bytes));
+    if (!std::exchange(isFailing_, true)) {
+      Log::Error(fmt::format("FileStorage, cannot write {}: {}", name, error.message()));
+      toast_->Show(SaveFailureMessage(error));
+    }
     return false;
   }
-  SyncFolder(folder_);
+  owed_.erase(target);
+  EndFailingIfPaid();
   return true;
+}
+
+bool FileStorage::WriteOwed() {
+  for (auto owed = owed_.begin(); owed != owed_.end();) {
+    owed = Replace(owed->first, owed->second) ? std::next(owed) : owed_.erase(owed);
+  }
+  EndFailingIfPaid();
+  return owed_.empty();
 }
 
 void FileStorage::SetAside(std::string_view name) {
@@ -73,6 +76,8 @@ void FileStorage::SetAside(std::string_view name) {
 
 void FileStorage::MoveAside(std::string_view name) {
   toSetAside_.erase(std::string(name));
+  owed_.erase(std::string(name));
+  EndFailingIfPaid();
   if (!Exists(name)) return;
   try {
     KeepUnderFreeName(name);
@@ -80,6 +85,30 @@ void FileStorage::MoveAside(std::string_view name) {
   } catch (const std::system_error& error) {
     Log::Error(fmt::format("FileStorage, cannot move {} aside: {}", name, error.code().message()));
   }
+}
+
+std::error_code FileStorage::Replace(const std::string& name, std::string_view bytes) {
+  const fs::path temporary = folder_ / (name + ".tmp");
+  try {
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(bytes);
+    file.Sync();
+    file.Close();
+    if (toSetAside_.contains(name) && Exists(name)) KeepUnderFreeName(name);
+    toSetAside_.erase(name);
+    fs::rename(temporary, folder_ / name);
+  } catch (const std::system_error& error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return error.code();
+  }
+  SyncFolder(folder_);
+  return {};
+}
+
+void FileStorage::EndFailingIfPaid() {
+  if (!owed_.empty() || !std::exchange(isFailing_, false)) return;
+  Log::Warning("FileStorage, nothing is owed to the disk any more");
 }
 
 void FileStorage::KeepUnderFreeName(std::string_view name) const {

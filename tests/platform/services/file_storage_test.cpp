@@ -6,6 +6,10 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+
+#include "engine/device/log.h"
 
 #include "platform/services/queued_toast.h"
 #include "platform/services/save_failure_message.h"
@@ -74,6 +78,86 @@ TEST(FileStorageTest, EachKindOfFailureHasItsOwnWords) {
   for (const auto& [error, told] : failures) {
     EXPECT_EQ(SaveFailureMessage(error), told) << error.message();
   }
+}
+
+/// A folder in place of the temporary file stops every write of `name` until it is lifted.
+class BlockedWrites {
+ public:
+  BlockedWrites(const fs::path& folder, const std::string& name) : block_(folder / (name + ".tmp")) {
+    fs::create_directory(block_);
+    // A folder with something in it outlives the storage's removal of a failed temporary file.
+    std::ofstream(block_ / "in the way");
+  }
+  void Lift() const { fs::remove_all(block_); }
+
+ private:
+  fs::path block_;
+};
+
+std::string Contents(const fs::path& file) {
+  std::ifstream stream(file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Counts the storage's lines at error level.
+class ErrorCount {
+ public:
+  ErrorCount() {
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view) {
+      errors_ += level == engine::LogLevel::Error;
+    });
+  }
+  ~ErrorCount() { engine::Log::SetSink({}); }
+  int Errors() const { return errors_; }
+
+ private:
+  int errors_ = 0;
+};
+
+TEST(FileStorageTest, WhatFailedToBeWrittenIsOwedUntilItIsWrittenAndOneRunOfFailuresIsToldOnce) {
+  const playtest::TemporaryFolder folder;
+  const auto toast = std::make_shared<QueuedToast>();
+  FileStorage storage(folder.Path(), toast);
+  ASSERT_TRUE(storage.Write("PlayerData.dat", "old"));
+  ASSERT_TRUE(storage.WriteOwed());
+
+  const ErrorCount log;
+  const BlockedWrites block(folder.Path(), "PlayerData.dat");
+  EXPECT_FALSE(storage.Write("PlayerData.dat", "newer"));
+  EXPECT_FALSE(storage.Write("PlayerData.dat", "newest"));
+  EXPECT_FALSE(storage.WriteOwed());
+  EXPECT_EQ(Contents(folder.Path() / "PlayerData.dat"), "old");
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_TRUE(toast->TakeNext());
+  EXPECT_FALSE(toast->TakeNext());
+
+  block.Lift();
+  EXPECT_TRUE(storage.WriteOwed());
+  EXPECT_EQ(Contents(folder.Path() / "PlayerData.dat"), "newest");
+
+  // The run is over, so the next failure is told again; and a write that succeeds pays its debt.
+  const BlockedWrites again(folder.Path(), "PlayerData.dat");
+  EXPECT_FALSE(storage.Write("PlayerData.dat", "later"));
+  EXPECT_EQ(log.Errors(), 2);
+  EXPECT_TRUE(toast->TakeNext());
+  again.Lift();
+  EXPECT_TRUE(storage.Write("PlayerData.dat", "latest"));
+  EXPECT_TRUE(storage.WriteOwed());
+  EXPECT_EQ(Contents(folder.Path() / "PlayerData.dat"), "latest");
+}
+
+TEST(FileStorageTest, AFileMovedAsideIsOwedNothing) {
+  const playtest::TemporaryFolder folder;
+  FileStorage storage(folder.Path(), std::make_shared<QueuedToast>());
+  ASSERT_TRUE(storage.Write("PlayerData.dat", "progress"));
+  const BlockedWrites block(folder.Path(), "PlayerData.dat");
+  ASSERT_FALSE(storage.Write("PlayerData.dat", "more progress"));
+
+  storage.MoveAside("PlayerData.dat");
+  block.Lift();
+  EXPECT_TRUE(storage.WriteOwed());
+  EXPECT_FALSE(fs::exists(folder.Path() / "PlayerData.dat"));
+  EXPECT_EQ(Contents(folder.Path() / "PlayerData.dat.kept-1"), "progress");
 }
 
 }  // namespace
