@@ -62,6 +62,18 @@ TEST_F(MatchResult, StarsGoByBallsFacedOnlyABetterCountIsSavedAndEachWinPaysForT
   EXPECT_EQ(UserProperties::Instance()->pTotalMatchesWon(), 5);
 }
 
+// The score tracker announces the end again for any ball that is counted after the last one.
+TEST_F(MatchResult, AMatchIsPaidAndBookedOnceWhateverIsCountedAfterItsLastBall) {
+  Chase(49, 1);
+  const int coins = Coins();
+  for (const int runs : {6, 4, OutcomePayload::kWicket}) Score(runs);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(GameOverTracker::Instance->currentGameStarCount, 1);
+  EXPECT_EQ(UserProperties::Instance()->pTotalMatchesWon(), 1);
+  EXPECT_EQ(SavedStars(), 1);
+  EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(MatchResult, OneRunShortOrAnAcceptedDefeatIsALossWithoutStars) {
   Launch().Level(1);
   Chase(ScoreTracker::GetBallsLeft(), 0);

@@ -41,15 +41,16 @@ void GameOverTracker::OnCreate() {
 }
 
 void GameOverTracker::Callback_End_Of_Innings() {
+  // A match is decided, paid and booked once, whatever is counted after its last ball.
+  if (hasGameEnded) return;
   CheckForGameOverCondition();
-  UpdateStarCount();
   if (!hasGameEnded) return;
+  UpdateStarCount();
   PayCoinReward();
   EventMatchCompleted();
 }
 
 void GameOverTracker::CheckForGameOverCondition() {
-  if (gameResult != GameResult::IN_PROGRESS) return;
   const bool won = ScoreTracker::GetTargetLeft() == 0;
   hasGameEnded = won || ScoreTracker::interimTeamWickets >= ScoreTracker::maxWickets ||
                  ScoreTracker::GetBallsLeft() == 0;
