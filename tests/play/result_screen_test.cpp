@@ -58,9 +58,9 @@ TEST_F(ResultScreenTest, AWinPaysAsItsInningsEndsAndItsScreenPaysNothingHoweverO
 
   DoubleClick(kContinue);
   game->Wait(1);
-  EXPECT_THAT(TakeEvents(), testing::ElementsAre("match_result_popup", "match_result_popup",
-                                                 "level_2_unlocked", "dashboard_open",
-                                                 "match_play_trigger"));
+  EXPECT_THAT(TakeEvents(),
+              testing::ElementsAre("match_result_popup", "match_result_popup", "level_2_unlocked",
+                                   "dashboard_open", "match_play_trigger"));
   EXPECT_EQ(Coins(), 5000 + reward);
   ExpectOneMenuAndNoMatch();
 }

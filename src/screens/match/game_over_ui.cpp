@@ -79,9 +79,7 @@ void GameOverUi::UpdateHeader() {
   headerBgHolder->sprite = IsWin() ? winBg : lossBg;
 }
 
-void GameOverUi::SetupRewards() {
-  rewardText->text = std::to_string(coinReward);
-}
+void GameOverUi::SetupRewards() { rewardText->text = std::to_string(coinReward); }
 
 Routine GameOverUi::PerformStarAnimation() {
   for (int i = 0; i < std::min(starCount, arraySize); ++i) {

@@ -9,9 +9,9 @@
 
 namespace Corvane::P2 {
 
-/// The result screen. Its stars are the level's best so far, whatever this match earned, and after a
-/// win it shows the coins for those stars, which the match paid as it ended. It pays nothing itself,
-/// however often it opens.
+/// The result screen. Its stars are the level's best so far, whatever this match earned, and after
+/// a win it shows the coins for those stars, which the match paid as it ended. It pays nothing
+/// itself, however often it opens.
 class GameOverUi final : public Singleton<GameOverUi> {
  public:
   static constexpr int kStars = 3;

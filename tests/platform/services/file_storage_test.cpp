@@ -83,7 +83,8 @@ TEST(FileStorageTest, EachKindOfFailureHasItsOwnWords) {
 /// A folder in place of the temporary file stops every write of `name` until it is lifted.
 class BlockedWrites {
  public:
-  BlockedWrites(const fs::path& folder, const std::string& name) : block_(folder / (name + ".tmp")) {
+  BlockedWrites(const fs::path& folder, const std::string& name)
+      : block_(folder / (name + ".tmp")) {
     fs::create_directory(block_);
     // A folder with something in it outlives the storage's removal of a failed temporary file.
     std::ofstream(block_ / "in the way");
