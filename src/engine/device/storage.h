@@ -19,8 +19,8 @@ class Storage {
 
   /// Replaces the file all at once, and returns when the new bytes are on the disk. On failure the
   /// old file stays, the answer is false, and the new bytes are owed until a write of that file
-  /// succeeds. The first failure of a run, which lasts until nothing is owed, is logged as an error
-  /// and told to the player; the others are not.
+  /// succeeds. The first failure of a file that is not owed yet is logged as an error and told to
+  /// the player; those that follow it, until the file is written, are not.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
 
   /// Tries again to write the newest bytes of each file that is owed. True if nothing is owed now.

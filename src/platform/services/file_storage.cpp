@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -48,25 +47,28 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
 
 bool FileStorage::Write(std::string_view name, std::string_view bytes) {
   const std::string target(name);
-  const std::error_code error = Replace(target, bytes);
-  if (error) {
+  if (const std::error_code error = Replace(target, bytes)) {
+    const bool wasOwed = owed_.contains(target);
     owed_.insert_or_assign(target, std::string(bytes));
-    if (!std::exchange(isFailing_, true)) {
+    if (!wasOwed) {
       Log::Error(fmt::format("FileStorage, cannot write {}: {}", name, error.message()));
       toast_->Show(SaveFailureMessage(error));
     }
     return false;
   }
-  owed_.erase(target);
-  EndFailingIfPaid();
+  if (owed_.erase(target) > 0) LogWrittenAtLast(target);
   return true;
 }
 
 bool FileStorage::WriteOwed() {
   for (auto owed = owed_.begin(); owed != owed_.end();) {
-    owed = Replace(owed->first, owed->second) ? std::next(owed) : owed_.erase(owed);
+    if (Replace(owed->first, owed->second)) {
+      ++owed;
+    } else {
+      LogWrittenAtLast(owed->first);
+      owed = owed_.erase(owed);
+    }
   }
-  EndFailingIfPaid();
   return owed_.empty();
 }
 
@@ -77,7 +79,6 @@ void FileStorage::SetAside(std::string_view name) {
 void FileStorage::MoveAside(std::string_view name) {
   toSetAside_.erase(std::string(name));
   owed_.erase(std::string(name));
-  EndFailingIfPaid();
   if (!Exists(name)) return;
   try {
     KeepUnderFreeName(name);
@@ -106,9 +107,8 @@ std::error_code FileStorage::Replace(const std::string& name, std::string_view b
   return {};
 }
 
-void FileStorage::EndFailingIfPaid() {
-  if (!owed_.empty() || !std::exchange(isFailing_, false)) return;
-  Log::Warning("FileStorage, nothing is owed to the disk any more");
+void FileStorage::LogWrittenAtLast(std::string_view name) {
+  Log::Warning(fmt::format("FileStorage, {} is written at last", name));
 }
 
 void FileStorage::KeepUnderFreeName(std::string_view name) const {

@@ -14,7 +14,7 @@ namespace platform {
 
 /// Writes a temporary file, syncs it and renames it over the old one. A file that is set aside
 /// becomes "<name>.kept-1", "<name>.kept-2" and so on. What could not be written is held in memory
-/// until it can be; a run of failures ends when nothing is owed any more.
+/// until it can be.
 class FileStorage final : public engine::Storage {
  public:
   FileStorage(std::filesystem::path folder, std::shared_ptr<engine::Toast> toast);
@@ -29,8 +29,7 @@ class FileStorage final : public engine::Storage {
  private:
   /// Puts `bytes` in place of the file; the error, if that cannot be done.
   std::error_code Replace(const std::string& name, std::string_view bytes);
-  /// Once nothing is owed, a run of failures is over, and the next one is told again.
-  void EndFailingIfPaid();
+  static void LogWrittenAtLast(std::string_view name);
   void KeepUnderFreeName(std::string_view name) const;
 
   std::filesystem::path folder_;
@@ -38,7 +37,6 @@ class FileStorage final : public engine::Storage {
   std::set<std::string> toSetAside_;
   /// The newest bytes of each file whose last write failed.
   std::map<std::string, std::string> owed_;
-  bool isFailing_ = false;
 };
 
 }  // namespace platform

@@ -115,7 +115,7 @@ class ErrorCount {
   int errors_ = 0;
 };
 
-TEST(FileStorageTest, WhatFailedToBeWrittenIsOwedUntilItIsWrittenAndOneRunOfFailuresIsToldOnce) {
+TEST(FileStorageTest, WhatFailedToBeWrittenIsOwedUntilItIsWrittenAndEachRunOfFailuresIsToldOnce) {
   const playtest::TemporaryFolder folder;
   const auto toast = std::make_shared<QueuedToast>();
   FileStorage storage(folder.Path(), toast);
@@ -124,22 +124,27 @@ TEST(FileStorageTest, WhatFailedToBeWrittenIsOwedUntilItIsWrittenAndOneRunOfFail
 
   const ErrorCount log;
   const BlockedWrites block(folder.Path(), "PlayerData.dat");
+  const BlockedWrites blockPreferences(folder.Path(), "preferences.json");
   EXPECT_FALSE(storage.Write("PlayerData.dat", "newer"));
+  EXPECT_FALSE(storage.Write("preferences.json", "{}"));
   EXPECT_FALSE(storage.Write("PlayerData.dat", "newest"));
   EXPECT_FALSE(storage.WriteOwed());
   EXPECT_EQ(Contents(folder.Path() / "PlayerData.dat"), "old");
-  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_EQ(log.Errors(), 2);
   EXPECT_TRUE(toast->TakeNext());
   EXPECT_FALSE(toast->TakeNext());
 
   block.Lift();
-  EXPECT_TRUE(storage.WriteOwed());
+  EXPECT_FALSE(storage.WriteOwed());
   EXPECT_EQ(Contents(folder.Path() / "PlayerData.dat"), "newest");
+  blockPreferences.Lift();
+  EXPECT_TRUE(storage.WriteOwed());
+  EXPECT_EQ(Contents(folder.Path() / "preferences.json"), "{}");
 
   // The run is over, so the next failure is told again; and a write that succeeds pays its debt.
   const BlockedWrites again(folder.Path(), "PlayerData.dat");
   EXPECT_FALSE(storage.Write("PlayerData.dat", "later"));
-  EXPECT_EQ(log.Errors(), 2);
+  EXPECT_EQ(log.Errors(), 3);
   EXPECT_TRUE(toast->TakeNext());
   again.Lift();
   EXPECT_TRUE(storage.Write("PlayerData.dat", "latest"));
