@@ -5,21 +5,18 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kill_game/game_files.h"
 #include "kill_game/game_process.h"
+#include "play/winning_launch.h"
 #include "playtest/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kill_game::GameProcess;
-
-// With this seed the expert wins level 1.
-constexpr std::uint64_t kWinningSeed = 2;
 
 /// A small file system of its own, which the test can fill. Only root may make one.
 class SmallDisk {
@@ -59,11 +56,7 @@ TEST(FullStorage, AWinThatFoundTheDiskFullIsSavedOnceThereIsRoomWithNothingMoreT
   } afterwards[] = {{"within 5 s of play", "wait 5"}, {"at a clean quit", ""}};
   for (const auto& [when, then] : afterwards) {
     const playtest::TemporaryFolder folder;
-    const kill_game::Launch launch{.program = PLAYTEST_PROGRAM,
-                                   .dataFolder = folder.Path() / "data",
-                                   .seed = kWinningSeed,
-                                   .traceFile = folder.Path() / "trace.jsonl",
-                                   .errorFile = folder.Path() / "stderr.txt"};
+    const kill_game::Launch launch = WinningLaunchIn(folder.Path());
     const SmallDisk disk(launch.dataFolder);
     if (!disk.IsMounted()) GTEST_SKIP() << "cannot mount a small disk without being root";
 

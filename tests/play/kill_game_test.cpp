@@ -5,18 +5,15 @@
 #include <csignal>
 #include <functional>
 
-#include "core/game_payloads.h"
 #include "kill_game/game_files.h"
 #include "kill_game/game_process.h"
+#include "play/winning_launch.h"
 #include "playtest/temporary_folder.h"
 
 namespace {
 
 using kill_game::GameProcess;
 using kill_game::Json;
-
-// With this seed the expert wins level 1.
-constexpr std::uint64_t kWinningSeed = 2;
 
 struct Stop {
   const char* how;
@@ -26,11 +23,7 @@ struct Stop {
 class KillGame : public testing::Test {
  protected:
   playtest::TemporaryFolder folder;
-  kill_game::Launch launch{.program = PLAYTEST_PROGRAM,
-                           .dataFolder = folder.Path() / "data",
-                           .seed = kWinningSeed,
-                           .traceFile = folder.Path() / "trace.jsonl",
-                           .errorFile = folder.Path() / "stderr.txt"};
+  kill_game::Launch launch = WinningLaunchIn(folder.Path());
 
   /// Launches, and gives the coins that the map shows.
   int Launch(GameProcess& game) const {
@@ -49,9 +42,7 @@ class KillGame : public testing::Test {
 /// Holds for the first line that the save logs once it has been written, after a win is announced.
 std::function<bool(const Json&)> WinWritten() {
   return [announced = false](const Json& line) mutable {
-    announced =
-        announced || (line.value("event", "") == "EVENT_ANNOUNCE_GAME_OVER" &&
-                      line.value("payload", 0) == static_cast<int>(Corvane::GameResult::WIN));
+    announced = announced || kill_game::AnnouncesAWin(line);
     return announced && line.value("log", "").starts_with("PlayerDataManager, SaveData");
   };
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/game_payloads.h"
 #include "progress/player_data_manager2.h"
 #include "progress/save/player_data_json.h"
 #include "progress/save/save_wrapper.h"
@@ -53,6 +54,11 @@ std::vector<std::string> KeptFiles(const fs::path& dataFolder) {
     if (name.find(".kept-") != std::string::npos) kept.push_back(name);
   }
   return kept;
+}
+
+bool AnnouncesAWin(const nlohmann::json& traceLine) {
+  return traceLine.value("event", "") == "EVENT_ANNOUNCE_GAME_OVER" &&
+         traceLine.value("payload", 0) == static_cast<int>(Corvane::GameResult::WIN);
 }
 
 std::optional<std::string> FirstErrorIn(const fs::path& traceFile) {

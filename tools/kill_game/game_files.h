@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ SavedProgress ReadSave(const std::filesystem::path& dataFolder);
 
 /// The files that the game has moved aside because it could not read them, `<name>.kept-N`.
 std::vector<std::string> KeptFiles(const std::filesystem::path& dataFolder);
+
+/// Whether a line of a trace is the game's announcement that the match is won.
+bool AnnouncesAWin(const nlohmann::json& traceLine);
 
 /// The first line that a launch logged at error level. A last line cut short by a kill is passed
 /// over.

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/game_payloads.h"
 #include "engine/time/random.h"
 #include "kill_game/game_files.h"
 #include "kill_game/game_process.h"
@@ -176,15 +175,19 @@ class Session {
 
     Enter(game, Slot::Of(match, Part::Bat));
     const Slot afterWin = Slot::Of(match, Part::AfterWin);
-    game.WatchTrace(IsWinAnnounced);
+    game.WatchTrace(AnnouncesAWin);
     if (plan_ && plan_->slot == afterWin) game.KillOnceSeen(PlannedDelay());
+    // Whether the batting ends or is cut short, the time after a winning ball began as it was seen.
+    const auto enterAfterWin = [&] {
+      if (game.SeenAt()) Enter(game, afterWin, *game.SeenAt());
+    };
     try {
       report_.wins += game.Ask("bat expert").at("won").get<bool>() ? 1 : 0;
     } catch (const Killed&) {
-      if (game.SeenAt()) Enter(game, afterWin, *game.SeenAt());
+      enterAfterWin();
       throw;
     }
-    if (game.SeenAt()) Enter(game, afterWin, *game.SeenAt());
+    enterAfterWin();
 
     Enter(game, Slot::Of(match, Part::ResultScreen));
     books_->ShowReward(game.NumberShown("RewardText"));
@@ -206,11 +209,6 @@ class Session {
     return static_cast<int>(std::ranges::count_if(list, [](const Json& item) {
       return item.at("name").get<std::string>().starts_with("ResultStar");
     }));
-  }
-
-  static bool IsWinAnnounced(const Json& line) {
-    return line.value("event", "") == "EVENT_ANNOUNCE_GAME_OVER" &&
-           line.value("payload", 0) == static_cast<int>(Corvane::GameResult::WIN);
   }
 
   /// Any part that this launch will go through: its start, those of the matches left, and its end.

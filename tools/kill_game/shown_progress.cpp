@@ -74,8 +74,7 @@ int ShownProgress::MayHavePaid(const std::vector<int>& savedStars) const {
   if (!match_) return 0;
   if (match_->reward) return *match_->reward;
   // A win pays for the level's best stars, in the same write that saves them.
-  return rewards_.rewardData.at(match_->level - 1)
-      .GetRewardTokens(savedStars.at(match_->level - 1));
+  return Pays(match_->level, savedStars.at(match_->level - 1));
 }
 
 int ShownProgress::HasPaid(const std::vector<int>& savedStars) const {
@@ -83,6 +82,10 @@ int ShownProgress::HasPaid(const std::vector<int>& savedStars) const {
   const int level = match_->level;
   const int stars = savedStars.at(level - 1);
   if (stars <= starsAtLaunch_.at(level - 1)) return 0;
+  return Pays(level, stars);
+}
+
+int ShownProgress::Pays(int level, int stars) const {
   return rewards_.rewardData.at(level - 1).GetRewardTokens(stars);
 }
 

@@ -43,6 +43,8 @@ class ShownProgress {
   int MayHavePaid(const std::vector<int>& savedStars) const;
   /// What the match in progress has paid for sure.
   int HasPaid(const std::vector<int>& savedStars) const;
+  /// What a win of level `level` pays for `stars`.
+  int Pays(int level, int stars) const;
 
   Corvane::LevelRewardDataHolder rewards_;
   std::optional<int> coins_;
